@@ -1,0 +1,17 @@
+# Embeds the image manifest in a target, with our artwork and the icons that the manifest names.
+# The icons are taken from the installed icon set.
+function(tallyra_embed_images target)
+    find_path(TALLYRA_ICONS_DIR stopwatch.svg PATH_SUFFIXES share/bootstrap-icons/svg
+              PATHS ${CMAKE_SYSTEM_PREFIX_PATH} DOC "The SVG files of Bootstrap Icons" REQUIRED)
+
+    set(root ${PROJECT_SOURCE_DIR})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${root}/images/manifest.json)
+    file(READ ${root}/images/manifest.json manifest)
+    string(REGEX MATCHALL "\"icon\": \"[^\"]+\"" icons "${manifest}")
+    list(REMOVE_DUPLICATES icons)
+    list(TRANSFORM icons REPLACE "\"icon\": \"(.+)\"" "${TALLYRA_ICONS_DIR}/\\1.svg")
+    qt_add_resources(${target} icons PREFIX /icons BASE ${TALLYRA_ICONS_DIR} FILES ${icons})
+
+    file(GLOB_RECURSE artwork CONFIGURE_DEPENDS ${root}/images/* ${root}/_shadows/*)
+    qt_add_resources(${target} artwork PREFIX / BASE ${root} FILES ${artwork})
+endfunction()

@@ -1,0 +1,172 @@
+#include "platform/desktopDevice.h"
+
+#include <QFile>
+#include <QGeoPositionInfoSource>
+#include <QLocale>
+#include <QProcess>
+#include <QSysInfo>
+#include <QTextDocumentFragment>
+#include <QUrl>
+
+namespace tallyra {
+namespace {
+
+QString encoded(const QString& text, const QByteArray& keep = {})
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(text, keep));
+}
+
+QString recipients(const QStringList& all, const QByteArray& keep)
+{
+    QStringList parts;
+    for (const QString& one : all) {
+        if (!one.isEmpty())
+            parts << encoded(one, keep);
+    }
+    return parts.join(',');
+}
+
+/// A mail link carries plain text: each paragraph becomes a line, and typed line breaks stay.
+QString readableText(QString html)
+{
+    QStringList lines;
+    const QString text = QTextDocumentFragment::fromHtml(html.replace('\n', "<br>")).toPlainText();
+    for (const QString& line : text.split('\n'))
+        lines << line.trimmed();
+    return lines.join("\r\n").trimmed();
+}
+
+/// Launchers report success whether or not anything took the link, so the desktop is asked first.
+bool hasHandler(const QString& scheme)
+{
+    constexpr int patience = 3000;
+    const QString type = scheme == "file" ? "text/html" : "x-scheme-handler/" + scheme;
+    QProcess query;
+    query.start("xdg-mime", {"query", "default", type});
+    return query.waitForFinished(patience) && !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::optional<Coordinate> coordinateOf(const QGeoPositionInfo& fix)
+{
+    if (!fix.isValid())
+        return std::nullopt;
+    return Coordinate{fix.coordinate().latitude(), fix.coordinate().longitude()};
+}
+
+/// Knows the position, but no addresses: a Linux desktop has no service for them.
+class DesktopMapView final : public MapView {
+public:
+    explicit DesktopMapView(std::unique_ptr<QGeoPositionInfoSource> source)
+        : source_(std::move(source))
+    {
+        QObject::connect(source_.get(), &QGeoPositionInfoSource::positionUpdated,
+                         [this](const QGeoPositionInfo& fix) { latest_ = coordinateOf(fix); });
+        source_->startUpdates();
+    }
+
+    std::optional<Coordinate> userLocation() override { return latest_; }
+    void setRegion(Coordinate /*center*/, double /*spanInDegrees*/) override {}
+
+    void nearestAddress(Coordinate /*position*/,
+                        std::function<void(std::optional<PostalAddress>)> answer) override
+    {
+        QMetaObject::invokeMethod(
+            source_.get(), [answer = std::move(answer)] { answer(std::nullopt); },
+            Qt::QueuedConnection);
+    }
+
+private:
+    std::optional<Coordinate> latest_;
+    std::unique_ptr<QGeoPositionInfoSource> source_;
+};
+
+} // namespace
+
+QString DesktopDevice::mailUrl(const Mail& mail)
+{
+    return "mailto:" + recipients(mail.to, "@") + "?subject=" + encoded(mail.subject)
+           + "&body=" + encoded(readableText(mail.htmlBody));
+}
+
+QString DesktopDevice::smsUrl(const Sms& sms)
+{
+    return "sms:" + recipients(sms.to, "+") + "?body=" + encoded(sms.body);
+}
+
+QString DesktopDevice::platformName() const
+{
+    return "Linux";
+}
+
+QString DesktopDevice::platformVersion() const
+{
+    return QSysInfo::prettyProductName();
+}
+
+QString DesktopDevice::language() const
+{
+    // Asked in gettext's order, and not of QLocale, which turns languages it lacks into English.
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString tag = qEnvironmentVariable(variable).section(':', 0, 0);
+        if (!tag.isEmpty())
+            return tag;
+    }
+    return QLocale::system().bcp47Name();
+}
+
+bool DesktopDevice::isOnMobileNetwork() const
+{
+    for (const QByteArray& route : contentsOf("/proc/net/route").split('\n')) {
+        const QByteArrayList fields = route.split('\t');
+        if (fields.value(1) == "00000000")
+            return contentsOf("/sys/class/net/" + fields[0] + "/uevent").contains("DEVTYPE=wwan");
+    }
+    return false;
+}
+
+bool DesktopDevice::openUrl(const QString& url)
+{
+    const QString scheme = QUrl(url).scheme();
+    // The link goes as one argument and byte for byte: QUrl would undo some of its encoding.
+    return !scheme.isEmpty() && hasHandler(scheme) && QProcess::startDetached("xdg-open", {url});
+}
+
+bool DesktopDevice::offersLocation() const
+{
+    return !QGeoPositionInfoSource::availableSources().isEmpty();
+}
+
+void DesktopDevice::listenForLocation(LocationListener listener)
+{
+    auto* source = QGeoPositionInfoSource::createDefaultSource(&locationSources_);
+    if (source == nullptr) {
+        listener(std::nullopt);
+        return;
+    }
+    const auto deliver = [source, listener = std::move(listener)](std::optional<Coordinate> fix) {
+        if (!listener(fix)) {
+            source->disconnect();
+            source->deleteLater();
+        }
+    };
+    QObject::connect(source, &QGeoPositionInfoSource::positionUpdated,
+                     [deliver](const QGeoPositionInfo& fix) { deliver(coordinateOf(fix)); });
+    QObject::connect(source, &QGeoPositionInfoSource::errorOccurred,
+                     [deliver] { deliver(std::nullopt); });
+    source->startUpdates();
+}
+
+std::unique_ptr<MapView> DesktopDevice::newMapView()
+{
+    std::unique_ptr<QGeoPositionInfoSource> source(
+        QGeoPositionInfoSource::createDefaultSource(nullptr));
+    return source ? std::make_unique<DesktopMapView>(std::move(source)) : nullptr;
+}
+
+} // namespace tallyra

@@ -1,0 +1,116 @@
+#include "platform/image.h"
+
+#include "platform/stage.h"
+
+#include <QPainter>
+
+namespace tallyra {
+
+SpriteSheet SpriteSheet::strip(const QString& file, QSizeF frameSize, int count)
+{
+    SpriteSheet sheet{.file = file};
+    for (int i = 0; i < count; ++i)
+        sheet.frames.emplace_back(QPointF(i * frameSize.width(), 0), frameSize);
+    return sheet;
+}
+
+Image::Image(Node& parent, const Options& options)
+    : Node(parent, {.id = options.id, .at = options.at, .anchor = options.anchor}),
+      frame_(options.frame), tint_(options.tint)
+{
+    setFile(options.file);
+    setOpacity(options.alpha);
+    if (options.size)
+        setSize(*options.size);
+    else
+        setSize(frame_.isNull() ? stage().images().naturalSize(file_) : frame_.size());
+}
+
+void Image::setFile(const QString& file)
+{
+    stage().images().expect(file);
+    file_ = file;
+    update();
+}
+
+void Image::setFrame(const QRectF& frame)
+{
+    frame_ = frame;
+    update();
+}
+
+void Image::setTint(std::optional<Color> tint)
+{
+    tint_ = tint;
+    update();
+}
+
+void Image::setMask(Mask mask)
+{
+    stage().images().expect(mask.file);
+    mask_ = std::move(mask);
+    update();
+}
+
+void Image::draw(QPainter& painter)
+{
+    const QTransform toPixels = painter.deviceTransform();
+    const double pixelRatio = painter.device()->devicePixelRatio();
+    const bool turned = toPixels.isRotating();
+
+    // Each edge goes to its nearest pixel: the image is sharp, and neighbours meet without a seam.
+    const QRectF exact = toPixels.mapRect(bounds());
+    const QRectF pixels(QPointF(exact.topLeft().toPoint()), QPointF(exact.bottomRight().toPoint()));
+    if (pixels.isEmpty())
+        return;
+
+    const QSizeF drawnSize = turned ? size() : pixels.size() / pixelRatio;
+    QPixmap picture = stage().images().render(
+        {.name = file_, .size = drawnSize, .frame = frame_, .tint = tint_}, pixelRatio);
+    if (mask_)
+        picture = masked(picture, pixelRatio);
+
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, turned);
+    painter.drawPixmap(turned ? bounds() : toPixels.inverted().mapRect(pixels), picture,
+                       picture.rect());
+}
+
+QPixmap Image::masked(const QPixmap& picture, double pixelRatio) const
+{
+    Images& images = stage().images();
+    const QSizeF natural = images.naturalSize(mask_->file);
+    const QSizeF opening(natural.width() * mask_->scaleX, natural.height() * mask_->scaleY);
+    const QPointF corner = mask_->center - QPointF(opening.width(), opening.height()) / 2;
+
+    QPixmap result(picture.size());
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    painter.drawPixmap((corner * pixelRatio).toPoint(),
+                       images.render({.name = mask_->file, .size = opening}, pixelRatio));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.drawPixmap(0, 0, picture);
+    return result;
+}
+
+Sprite::Sprite(Node& parent, Options options)
+    : Image(parent, {.id = options.id,
+                     .file = options.sheet.file,
+                     .frame = options.sheet.frame(options.sequence.front()),
+                     .at = options.at,
+                     .tint = options.tint}),
+      options_(std::move(options))
+{
+    setSize(size() * options_.scale);
+}
+
+void Sprite::play()
+{
+    if (playing_.running())
+        return;
+    playing_ = clock().every(*this, options_.time / std::ssize(options_.sequence), [this] {
+        step_ = (step_ + 1) % options_.sequence.size();
+        setFrame(options_.sheet.frame(options_.sequence[step_]));
+    });
+}
+
+} // namespace tallyra

@@ -1,0 +1,179 @@
+#include "platform/images.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QJsonDocument>
+#include <QPainter>
+
+#include <span>
+
+namespace tallyra {
+namespace {
+
+constexpr qsizetype cachedPixels = 2'000'000;
+constexpr double iconSide = 32;
+
+QByteArray embedded(const QString& path)
+{
+    QFile file(":/" + path);
+    if (!file.open(QIODevice::ReadOnly))
+        qCritical("%s is not embedded", qPrintable(path));
+    return file.readAll();
+}
+
+Color namedColor(const QString& name)
+{
+    static const std::map<QString, Color> palette{
+        {"orange", {1, 0.48, 0}},    {"blue", colors::active}, {"grey", {0.56, 0.56, 0.58}},
+        {"red", {0.92, 0.23, 0.19}}, {"white", colors::white},
+    };
+    const auto found = palette.find(name);
+    return found == palette.end() ? colors::black : found->second;
+}
+
+/// The best variant of a bitmap that is embedded for a scale.
+QString bitmapPath(const QString& path, int scale)
+{
+    for (; scale > 1; --scale) {
+        const QString variant = QString(path).insert(path.lastIndexOf('.'), u"@%1x"_qs.arg(scale));
+        if (QFile::exists(":/" + variant))
+            return ":/" + variant;
+    }
+    return ":/" + path;
+}
+
+void paintBitmap(QImage& canvas, const QString& path, const QRectF& frame, int scale)
+{
+    QImage bitmap(bitmapPath(path, scale));
+    if (!frame.isNull()) {
+        const double density = double(bitmap.width()) / QImageReader(":/" + path).size().width();
+        bitmap = bitmap.copy(QTransform::fromScale(density, density).mapRect(frame).toRect());
+    }
+    QPainter(&canvas).drawImage(
+        0, 0, bitmap.scaled(canvas.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+void multiply(QImage& canvas, Color tint)
+{
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (QRgb& pixel :
+             std::span(reinterpret_cast<QRgb*>(canvas.scanLine(y)), std::size_t(canvas.width()))) {
+            pixel = qRgba(int(qRed(pixel) * tint.r * tint.a), int(qGreen(pixel) * tint.g * tint.a),
+                          int(qBlue(pixel) * tint.b * tint.a), int(qAlpha(pixel) * tint.a));
+        }
+    }
+}
+
+QString cacheKey(const Images::Request& request, QSize pixels)
+{
+    const QRectF& frame = request.frame;
+    return request.name
+           + QString::asprintf(" %d %d %g %g %g %g %llx", pixels.width(), pixels.height(),
+                               frame.x(), frame.y(), frame.width(), frame.height(),
+                               request.tint ? 1ULL + request.tint->toQColor().rgba() : 0ULL);
+}
+
+} // namespace
+
+Images::Images()
+    : manifest_(QJsonDocument::fromJson(embedded("images/manifest.json")).object()),
+      rendered_(cachedPixels)
+{
+    // An entry with a count stands for that many images, numbered from 1 in place of its "#".
+    for (const QString& pattern : manifest_.keys().filter("#")) {
+        QJsonObject source = manifest_.take(pattern).toObject();
+        for (int number = 1; number <= source["count"].toInt(); ++number) {
+            source["number"] = number;
+            manifest_[QString(pattern).replace('#', QString::number(number))] = source;
+        }
+    }
+}
+
+int Images::scaleFor(double pixelRatio)
+{
+    return pixelRatio >= 3.1 ? 4 : pixelRatio >= 2.5 ? 3 : pixelRatio >= 1.5 ? 2 : 1;
+}
+
+void Images::expect(const QString& name) const
+{
+    if (!manifest_.contains(name))
+        qCritical("No image is named \"%s\"", qPrintable(name));
+}
+
+QJsonObject Images::entry(const QString& name) const
+{
+    expect(name);
+    return manifest_[name].toObject();
+}
+
+QSizeF Images::naturalSize(const QString& name)
+{
+    const QJsonObject source = entry(name);
+    if (source.contains("bitmap"))
+        return QImageReader(":/" + source["bitmap"].toString()).size();
+    return source.contains("art") ? drawing(source, {}).defaultSize() : square(iconSide);
+}
+
+QPixmap Images::render(const Request& request, double pixelRatio)
+{
+    const QSize pixels = (request.size * pixelRatio).toSize().expandedTo({1, 1});
+    const QString key = cacheKey(request, pixels);
+    if (const QPixmap* known = rendered_.object(key))
+        return *known;
+
+    QImage canvas(pixels, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    const QJsonObject source = entry(request.name);
+    if (source.contains("color")) {
+        paintIcon(canvas, source, request);
+    } else {
+        if (source.contains("art"))
+            paintArt(canvas, source, request);
+        else if (source.contains("bitmap"))
+            paintBitmap(canvas, source["bitmap"].toString(), request.frame, scaleFor(pixelRatio));
+        if (request.tint)
+            multiply(canvas, *request.tint);
+    }
+
+    QPixmap pixmap = QPixmap::fromImage(std::move(canvas));
+    rendered_.insert(key, new QPixmap(pixmap), qsizetype(pixels.width()) * pixels.height());
+    return pixmap;
+}
+
+QSvgRenderer& Images::drawing(const QJsonObject& source, std::optional<Color> ink)
+{
+    const QString path = source.contains("icon") ? "icons/" + source["icon"].toString() + ".svg"
+                                                 : source["art"].toString();
+    const QByteArray color = ink.value_or(colors::black).toQColor().name().toLatin1();
+    const QByteArray number = QByteArray::number(source["number"].toInt());
+
+    auto& renderer = drawings_[path + color + number];
+    if (!renderer) {
+        renderer = std::make_unique<QSvgRenderer>(
+            embedded(path).replace("currentColor", color).replace("{number}", number));
+    }
+    return *renderer;
+}
+
+void Images::paintIcon(QImage& canvas, const QJsonObject& source, const Request& request)
+{
+    const Color ink = request.tint.value_or(namedColor(source["color"].toString()));
+    // The margin is a whole number of pixels, which keeps straight edges sharp.
+    const int margin = qRound(canvas.width() * source["margin"].toDouble(0.125));
+    QPainter painter(&canvas);
+    painter.setOpacity(ink.a);
+    drawing(source, ink).render(&painter, canvas.rect().adjusted(margin, margin, -margin, -margin));
+}
+
+void Images::paintArt(QImage& canvas, const QJsonObject& source, const Request& request)
+{
+    QSvgRenderer& art = drawing(source, {});
+    const QRectF whole(QPointF(), art.defaultSize());
+    const QRectF part = request.frame.isNull() ? whole : request.frame;
+    QPainter painter(&canvas);
+    painter.scale(canvas.width() / part.width(), canvas.height() / part.height());
+    painter.translate(-part.topLeft());
+    art.render(&painter, whole);
+}
+
+} // namespace tallyra

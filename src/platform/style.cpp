@@ -1,0 +1,26 @@
+#include "platform/style.h"
+
+namespace tallyra {
+
+QColor Color::toQColor() const
+{
+    return QColor::fromRgbF(float(r), float(g), float(b), float(a));
+}
+
+QFont Font::toQFont(int pixelSize) const
+{
+    // Between them these draw every interface language.
+    QStringList families{"Roboto", "Noto Sans", "Noto Sans Georgian", "WenQuanYi Micro Hei"};
+    if (!name.isEmpty())
+        families.prepend(name);
+
+    QFont font(families);
+    font.setPixelSize(std::max(pixelSize, 1));
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    // Unhinted, a text has the same width at every pixel ratio.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    return font;
+}
+
+} // namespace tallyra

@@ -1,0 +1,158 @@
+#include "platform/text.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+namespace tallyra {
+namespace {
+
+/// Every script gets the same line, so that a borrowed glyph does not move its neighbours.
+constexpr double lineHeight = 1.172;
+constexpr double baseline = 0.928;
+
+double alignedShare(Align align)
+{
+    return align == Align::left ? 0 : align == Align::center ? 0.5 : 1;
+}
+
+QString withLineBreaksAs(QString text, QChar replacement)
+{
+    return text.replace("\r\n", "\n").replace('\n', replacement);
+}
+
+} // namespace
+
+Text::Text(Node& parent, Options options)
+    : Node(parent, {.id = options.id, .at = options.at, .anchor = options.anchor}),
+      options_(std::move(options)), layout_(fit(options_))
+{
+    setSize(layout_.size);
+}
+
+QSizeF Text::measure(const Options& options)
+{
+    return fit(options).size;
+}
+
+void Text::setText(const QString& text)
+{
+    if (text == options_.text)
+        return;
+    prepareGeometryChange();
+    options_.text = text;
+    layout_ = fit(options_);
+    setSize(layout_.size);
+}
+
+void Text::setColor(Color color)
+{
+    options_.color = color;
+    update();
+}
+
+Text::Layout Text::layOut(const QString& text, double size, const Options& options)
+{
+    const int pixels = std::max(1, qRound(size));
+    Layout layout{.fontSize = size, .scale = std::max(size, 1.0) / pixels};
+    layout.lines = std::make_unique<QTextLayout>(withLineBreaksAs(text, QChar::LineSeparator),
+                                                 options.font.toQFont(pixels));
+    QTextLayout& lines = *layout.lines;
+
+    QTextOption breaking(Qt::AlignLeft | Qt::AlignAbsolute);
+    breaking.setWrapMode(options.wrapWidth ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                           : QTextOption::NoWrap);
+    breaking.setUseDesignMetrics(true);
+    lines.setTextOption(breaking);
+    lines.setCacheEnabled(true);
+
+    double width = options.wrapWidth.value_or(0) / layout.scale;
+    lines.beginLayout();
+    for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
+        line.setLineWidth(options.wrapWidth ? std::max(width, 1.0) : 1e6);
+        if (!options.wrapWidth)
+            width = std::max(width, line.naturalTextWidth());
+    }
+    lines.endLayout();
+
+    layout.shownLines = lines.lineCount();
+    for (int i = 0; i < layout.shownLines; ++i) {
+        QTextLine line = lines.lineAt(i);
+        line.setPosition({(width - line.naturalTextWidth()) * alignedShare(options.align),
+                          (i * lineHeight + baseline) * pixels - line.ascent()});
+    }
+    layout.size = {width * layout.scale, std::max(layout.shownLines, 1) * lineHeight * size};
+    return layout;
+}
+
+Text::Layout Text::fitWidth(const Options& options)
+{
+    const double room = std::max(*options.maxWidth, 0.0);
+    const QString line = withLineBreaksAs(options.text, ' ');
+    Layout layout = layOut(line, options.fontSize, options);
+    if (layout.size.width() <= room)
+        return layout;
+
+    // A little under the exact share, since widths do not scale quite evenly.
+    const double share = std::max(0.99 * room / layout.size.width(), options.minScale);
+    layout = layOut(line, options.fontSize * share, options);
+    if (layout.size.width() <= room)
+        return layout;
+
+    const QFontMetricsF metrics(layout.lines->font());
+    layout = layOut(metrics.elidedText(line, Qt::ElideRight, room / layout.scale), layout.fontSize,
+                    options);
+    layout.cut = true;
+    return layout;
+}
+
+Text::Layout Text::fitHeight(const Options& options)
+{
+    const double room = *options.maxHeight;
+    const double smallest = options.fontSize * options.minScale;
+    Layout layout = layOut(options.text, options.fontSize, options);
+    while (layout.size.height() > room && layout.fontSize > smallest)
+        layout = layOut(options.text, std::max(layout.fontSize * 0.95, smallest), options);
+
+    if (layout.size.height() > room) {
+        const double line = lineHeight * layout.fontSize;
+        // A line whose descenders just reach over the edge is still worth showing.
+        layout.shownLines = std::clamp(int(room / line + 0.15), 0, layout.shownLines);
+        layout.cut = layout.shownLines < layout.lines->lineCount();
+        layout.size.setHeight(layout.shownLines * line);
+    }
+    return layout;
+}
+
+Text::Layout Text::fit(const Options& options)
+{
+    if (options.maxWidth)
+        return fitWidth(options);
+    return options.maxHeight ? fitHeight(options) : layOut(options.text, options.fontSize, options);
+}
+
+QRectF Text::boundingRect() const
+{
+    // Accents and borrowed glyphs reach beyond the line.
+    const double overhang = layout_.fontSize / 4;
+    return bounds().adjusted(-overhang, -overhang, overhang, overhang);
+}
+
+void Text::draw(QPainter& painter)
+{
+    painter.translate(bounds().topLeft());
+    painter.scale(layout_.scale, layout_.scale);
+    const auto drawLines = [&](Color color, double dy) {
+        painter.setPen(color.toQColor());
+        for (int i = 0; i < layout_.shownLines; ++i)
+            layout_.lines->lineAt(i).draw(&painter, {0, dy});
+    };
+    if (options_.embossed) {
+        drawLines(colors::white.withAlpha(0.3 * options_.color.a), 1);
+        drawLines(colors::black.withAlpha(0.2 * options_.color.a), -1);
+    }
+    drawLines(options_.color, 0);
+}
+
+} // namespace tallyra

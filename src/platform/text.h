@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/node.h"
+
+#include <QTextLayout>
+
+#include <optional>
+
+namespace tallyra {
+
+/// Plain text; never rich text. Its size is that of what it shows.
+class Text : public Node {
+public:
+    struct Options {
+        QString id;
+        QString text;
+        QPointF at;
+        QPointF anchor = anchor::center;
+        Font font = systemFont;
+        /// In points of the content area; fractions count.
+        double fontSize = 16;
+        Color color = colors::black;
+        /// Breaks the text into lines of this width, which becomes the object's width.
+        std::optional<double> wrapWidth;
+        Align align = Align::left;
+        /// Keeps the text on one line of at most this width: it shrinks, and is then elided.
+        std::optional<double> maxWidth;
+        /// Keeps wrapped text within this height: it shrinks, and then loses its last lines.
+        std::optional<double> maxHeight;
+        /// The share of its size to which the text may shrink; 1 for not at all.
+        double minScale = 0.65;
+        bool embossed = false;
+    };
+
+    Text(Node& parent, Options options);
+
+    /// The size that a text with these options would have.
+    [[nodiscard]] static QSizeF measure(const Options& options);
+
+    [[nodiscard]] const QString& text() const { return options_.text; }
+    [[nodiscard]] const Font& font() const { return options_.font; }
+    [[nodiscard]] Color color() const { return options_.color; }
+    /// The size it is drawn at, after any shrinking.
+    [[nodiscard]] double fontSize() const { return layout_.fontSize; }
+    /// Part of the text does not show, for lack of room.
+    [[nodiscard]] bool isCut() const { return layout_.cut; }
+
+    void setText(const QString& text);
+    void setColor(Color color);
+
+    [[nodiscard]] QRectF boundingRect() const override;
+
+private:
+    /// Fonts come in whole pixel sizes, so the lines are laid out in the nearest and then scaled.
+    struct Layout {
+        std::unique_ptr<QTextLayout> lines;
+        int shownLines = 0;
+        double fontSize = 0;
+        double scale = 1;
+        QSizeF size;
+        bool cut = false;
+    };
+
+    [[nodiscard]] static Layout layOut(const QString& text, double size, const Options& options);
+    [[nodiscard]] static Layout fitWidth(const Options& options);
+    [[nodiscard]] static Layout fitHeight(const Options& options);
+    [[nodiscard]] static Layout fit(const Options& options);
+    void draw(QPainter& painter) override;
+
+    Options options_;
+    Layout layout_;
+};
+
+} // namespace tallyra

@@ -1,0 +1,153 @@
+#include "platform/textInput.h"
+
+#include "platform/stage.h"
+
+#include <QGraphicsProxyWidget>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+
+namespace tallyra {
+namespace {
+
+Qt::InputMethodHints hintsFor(KeyboardType keyboard)
+{
+    switch (keyboard) {
+    case KeyboardType::number:
+        return Qt::ImhDigitsOnly;
+    case KeyboardType::decimal:
+        return Qt::ImhFormattedNumbersOnly;
+    case KeyboardType::phone:
+        return Qt::ImhDialableCharactersOnly;
+    case KeyboardType::email:
+        return Qt::ImhEmailCharactersOnly;
+    case KeyboardType::url:
+        return Qt::ImhUrlCharactersOnly;
+    case KeyboardType::standard:
+        break;
+    }
+    return Qt::ImhNone;
+}
+
+} // namespace
+
+TextInput::TextInput(Node& parent, Options options)
+    : Node(parent, {.id = options.id, .at = options.frame.topLeft(), .size = options.frame.size()}),
+      options_(std::move(options))
+{
+    onTap([this] { takeFocus(); });
+}
+
+TextInput::~TextInput()
+{
+    // First, so that no signal of the editor finds this object half destroyed.
+    endLife();
+    delete proxy_;
+}
+
+void TextInput::createEditor()
+{
+    const auto edited = guard([this] { notify(options_.onEditing); });
+    QWidget* editor = nullptr;
+    if (options_.multiLine) {
+        editor = box_ = new QPlainTextEdit(options_.text);
+        box_->setFrameShape(QFrame::NoFrame);
+        box_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box_->viewport()->setAutoFillBackground(false);
+        QObject::connect(box_, &QPlainTextEdit::textChanged, [edited] { edited(); });
+    } else {
+        editor = line_ = new QLineEdit(options_.text);
+        line_->setFrame(false);
+        const auto submitted = guard([this] { notify(options_.onSubmitted); });
+        QObject::connect(line_, &QLineEdit::textEdited, [edited] { edited(); });
+        QObject::connect(line_, &QLineEdit::returnPressed, [submitted] { submitted(); });
+    }
+
+    QPalette palette = editor->palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    palette.setColor(QPalette::Window, Qt::transparent);
+    palette.setColor(QPalette::Text, options_.color.toQColor());
+    palette.setColor(QPalette::Highlight, colors::active.toQColor());
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    editor->setPalette(palette);
+    editor->setFont(options_.font.toQFont(qRound(options_.fontSize)));
+    editor->setInputMethodHints(editor->inputMethodHints() | hintsFor(options_.keyboard));
+    editor->setAttribute(Qt::WA_TranslucentBackground);
+    editor->setContextMenuPolicy(Qt::NoContextMenu);
+    editor->setFixedSize(size().toSize().expandedTo({1, 1}));
+
+    proxy_ = new QGraphicsProxyWidget(this);
+    proxy_->setWidget(editor);
+}
+
+QString TextInput::text() const
+{
+    if (line_ != nullptr)
+        return line_->text();
+    return box_ != nullptr ? box_->toPlainText() : options_.text;
+}
+
+void TextInput::setText(const QString& text)
+{
+    options_.text = text;
+    if (line_ != nullptr) {
+        line_->setText(text);
+    } else if (box_ != nullptr) {
+        const QSignalBlocker quiet(box_);
+        box_->setPlainText(text);
+        box_->moveCursor(QTextCursor::End);
+    }
+}
+
+void TextInput::setCursorPosition(int position)
+{
+    position = std::min(position, int(text().size()));
+    if (line_ != nullptr) {
+        line_->setCursorPosition(position);
+    } else if (box_ != nullptr) {
+        QTextCursor cursor = box_->textCursor();
+        cursor.setPosition(position);
+        box_->setTextCursor(cursor);
+    }
+}
+
+void TextInput::takeFocus()
+{
+    stage().setKeyboardFocus(this);
+}
+
+void TextInput::showEditMenu(QPoint screenPosition)
+{
+    QMenu* menu =
+        line_ != nullptr ? line_->createStandardContextMenu() : box_->createStandardContextMenu();
+    // As the editor's child it would open inside the scene, where no pointer event reaches it.
+    menu->setParent(&stage().window(), Qt::Popup);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(screenPosition);
+}
+
+void TextInput::beginEditing()
+{
+    if (proxy_ == nullptr)
+        createEditor();
+    show();
+    stage().window().setFocus();
+    proxy_->setFocus();
+    proxy_->widget()->setFocus();
+    QGuiApplication::inputMethod()->show();
+    notify(options_.onBegan);
+}
+
+void TextInput::endEditing()
+{
+    // A syllable that is still being composed belongs to the text.
+    QGuiApplication::inputMethod()->commit();
+    QGuiApplication::inputMethod()->hide();
+    proxy_->clearFocus();
+    notify(options_.onEnded);
+}
+
+} // namespace tallyra

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/node.h"
+
+class QGraphicsProxyWidget;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace tallyra {
+
+enum class KeyboardType { standard, number, decimal, phone, email, url };
+
+/// The system's own text editor, without a background, on one line or on several.
+class TextInput : public Node {
+public:
+    struct Options {
+        QString id;
+        QRectF frame;
+        bool multiLine = false;
+        QString text;
+        Font font = systemFont;
+        double fontSize = 16;
+        Color color = colors::black;
+        KeyboardType keyboard = KeyboardType::standard;
+        Action onBegan;
+        /// The user changed the text.
+        Action onEditing;
+        /// The return key, on one line.
+        Action onSubmitted;
+        Action onEnded;
+    };
+
+    TextInput(Node& parent, Options options);
+    ~TextInput() override;
+
+    [[nodiscard]] QString text() const;
+    void setText(const QString& text);
+    /// A position beyond the text is its end.
+    void setCursorPosition(int position);
+    [[nodiscard]] KeyboardType keyboard() const { return options_.keyboard; }
+
+    /// Shows the input and gives it the keyboard.
+    void takeFocus();
+    /// Cut, copy and paste.
+    void showEditMenu(QPoint screenPosition);
+
+private:
+    friend class Stage;
+
+    void createEditor();
+    void beginEditing();
+    void endEditing();
+
+    Options options_;
+    /// Widgets are costly and most inputs are never edited, so it is made when first needed.
+    QGraphicsProxyWidget* proxy_ = nullptr;
+    QLineEdit* line_ = nullptr;
+    QPlainTextEdit* box_ = nullptr;
+};
+
+} // namespace tallyra

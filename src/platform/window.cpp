@@ -1,0 +1,108 @@
+#include "platform/window.h"
+
+#include "platform/alert.h"
+#include "platform/stage.h"
+#include "platform/textInput.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace tallyra {
+
+Window::Window(Stage& stage, QGraphicsScene& scene) : QGraphicsView(&scene), stage_(stage)
+{
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTransformationAnchor(NoAnchor);
+    setViewportUpdateMode(BoundingRectViewportUpdate);
+    setBackgroundBrush(colors::bar.toQColor());
+    setAcceptDrops(false);
+}
+
+bool Window::event(QEvent* event)
+{
+    // Tab would move Qt's focus away from the input that the stage holds to be editing.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            return true;
+    }
+    return QGraphicsView::event(event);
+}
+
+void Window::resizeEvent(QResizeEvent* event)
+{
+    // The view never scrolls: its scene is exactly as large as it is.
+    setSceneRect(rect());
+    QGraphicsView::resizeEvent(event);
+    stage_.windowResized();
+}
+
+bool Window::isOverEditor(QPointF position) const
+{
+    const TextInput* input = stage_.keyboardFocus();
+    return input != nullptr && stage_.touches().targetAt(position) == input;
+}
+
+void Window::mousePressEvent(QMouseEvent* event)
+{
+    editorHasPointer_ = isOverEditor(event->position());
+    if (editorHasPointer_)
+        QGraphicsView::mousePressEvent(event);
+    else if (event->button() == Qt::LeftButton)
+        stage_.touches().press(event->position());
+}
+
+void Window::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    editorHasPointer_ = isOverEditor(event->position());
+    if (editorHasPointer_)
+        QGraphicsView::mouseDoubleClickEvent(event);
+    else
+        mousePressEvent(event);
+}
+
+void Window::mouseMoveEvent(QMouseEvent* event)
+{
+    if (editorHasPointer_)
+        QGraphicsView::mouseMoveEvent(event);
+    else if (event->buttons().testFlag(Qt::LeftButton))
+        stage_.touches().move(event->position());
+}
+
+void Window::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (editorHasPointer_)
+        QGraphicsView::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        stage_.touches().release(event->position());
+}
+
+void Window::wheelEvent(QWheelEvent* event)
+{
+    constexpr double anglePerNotch = 120;
+    if (isOverEditor(event->position()))
+        QGraphicsView::wheelEvent(event);
+    else
+        stage_.touches().turnWheel(event->position(), event->angleDelta().y() / anglePerNotch);
+}
+
+void Window::keyPressEvent(QKeyEvent* event)
+{
+    if (Alert* alert = Alert::frontmost(stage_)) {
+        if (!event->isAutoRepeat())
+            alert->keyPressed(event->key());
+    } else if (stage_.keyboardFocus() != nullptr) {
+        QGraphicsView::keyPressEvent(event);
+    }
+}
+
+void Window::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (isOverEditor(event->pos()))
+        stage_.keyboardFocus()->showEditMenu(event->globalPos());
+}
+
+} // namespace tallyra
