@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/result.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include <functional>
+
+namespace tallyra {
+
+/// The one connection to an SQLite file. It opens itself whenever it is needed.
+class Connection {
+public:
+    using RowReader = std::function<void(const QSqlQuery&)>;
+
+    explicit Connection(const QString& path);
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection();
+
+    /// Runs a statement with every value bound as text, and gives the number of rows it changed.
+    Result<int> run(const QString& sql, const QStringList& values = {},
+                    const RowReader& readRow = {});
+    /// The first column of every row, as text.
+    Result<QStringList> column(const QString& sql, const QStringList& values = {});
+    /// All of the work takes effect, or none of it. Inside another transaction it is part of that.
+    Result<> transaction(const std::function<bool()>& work);
+    void close();
+
+private:
+    Result<int> execute(const QString& sql, const QStringList& values, const RowReader& readRow);
+
+    QSqlDatabase database_;
+    bool inTransaction_ = false;
+};
+
+} // namespace tallyra

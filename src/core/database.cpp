@@ -1,0 +1,257 @@
+#include "core/database.h"
+
+#include "core/rows.h"
+
+namespace tallyra {
+
+using schema::encoded;
+using schema::hasId;
+using schema::Rows;
+using schema::Where;
+
+namespace {
+
+Where onDay(int year, int month, int day)
+{
+    return {"year = ? AND month = ? AND day = ?", {encoded(year), encoded(month), encoded(day)}};
+}
+
+Where inMonth(int year, int month)
+{
+    return {"year = ? AND month = ?", {encoded(year), encoded(month)}};
+}
+
+Where holds(const QString& column, int number)
+{
+    return {column + " = ?", {encoded(number)}};
+}
+
+const Where isStudy = holds("estudiobiblico", 1);
+const Where isReturnVisit = holds("estudiobiblico", 0);
+
+Saved savedAs(int updatedRows)
+{
+    return updatedRows > 0 ? Saved::updated : Saved::inserted;
+}
+
+Deleted deletedAs(int rows)
+{
+    return rows > 0 ? Deleted::deleted : Deleted::nothing;
+}
+
+bool any(int rows)
+{
+    return rows > 0;
+}
+
+template <class Record>
+Result<int> saveByName(Connection& connection, const schema::Table<Record>& table,
+                       const QString& nameColumn, const QString& name, const Record& record)
+{
+    const Rows named(connection, table, {nameColumn + " = ? COLLATE NOCASE", {encoded(name)}});
+    if (!named.upsert(record, nameColumn))
+        return failed;
+    return named.first().map([](const std::optional<Record>& row) { return row ? row->id : 0; });
+}
+
+template <class Record>
+Result<int> updateById(Connection& connection, const schema::Table<Record>& table,
+                       const Record& record)
+{
+    return Rows(connection, table, hasId(record.id)).update(record).map([&](int rows) {
+        return rows > 0 ? record.id : 0;
+    });
+}
+
+} // namespace
+
+Result<> Database::openDatabase()
+{
+    return transaction([this] {
+        const auto create = [this](const auto& table) {
+            return connection_.run(table.createStatement());
+        };
+        return create(schema::year) && create(schema::period) && create(schema::personas)
+               && create(schema::idiomas) && create(schema::territorios)
+               && create(schema::subterritorios);
+    });
+}
+
+Result<> Database::seedIdiomas(const Idioma& local)
+{
+    const Rows languages(connection_, schema::idiomas);
+    const Result<bool> seeded = languages.exist();
+    return doneIf(seeded && (*seeded || languages.insert(local)));
+}
+
+void Database::dbMaintenance(Preferences& prefs)
+{
+    const Result<QStringList> check = connection_.column("PRAGMA integrity_check");
+    if (!check || !check->endsWith("ok"))
+        return;
+
+    const auto countStart = [](int& starts, int interval) {
+        starts = starts >= interval ? 0 : starts + 1;
+        return starts == 0;
+    };
+    if (prefs.dbBackup > 0)
+        countStart(prefs.arranquesBackup, prefs.dbBackup);
+    else if (prefs.dbLimpieza > 0 && countStart(prefs.arranquesLimpieza, prefs.dbLimpieza))
+        compact();
+}
+
+void Database::compact()
+{
+    std::ignore = connection_.run("VACUUM");
+}
+
+Result<std::vector<DayData>> Database::getDayData(int year, int month, int day)
+{
+    return Rows(connection_, schema::period, onDay(year, month, day)).read();
+}
+
+Result<std::vector<DayData>> Database::getTablaPeriod(bool plain)
+{
+    return Rows(connection_, schema::period).read(plain);
+}
+
+Result<Saved> Database::saveDayData(int year, int month, int day, DayData record)
+{
+    std::tie(record.year, record.month, record.day) = std::tuple(year, month, day);
+    return Rows(connection_, schema::period, onDay(year, month, day)).upsert(record).map(savedAs);
+}
+
+Result<Deleted> Database::deleteDayData(int year, int month, int day)
+{
+    return Rows(connection_, schema::period, onDay(year, month, day)).remove().map(deletedAs);
+}
+
+Result<> Database::deleteAllDayData()
+{
+    if (!Rows(connection_, schema::period).remove())
+        return failed;
+    compact();
+    return done;
+}
+
+Result<std::vector<MonthData>> Database::getTablaYear(bool plain)
+{
+    return Rows(connection_, schema::year).read(plain);
+}
+
+Result<std::optional<MonthData>> Database::getMonthData(int year, int month)
+{
+    return Rows(connection_, schema::year, inMonth(year, month)).first();
+}
+
+Result<Saved> Database::saveMonthData(int year, int month, MonthData record)
+{
+    std::tie(record.year, record.month) = std::tuple(year, month);
+    return Rows(connection_, schema::year, inMonth(year, month)).upsert(record).map(savedAs);
+}
+
+Result<Deleted> Database::deleteMonthData(int year, int month)
+{
+    return Rows(connection_, schema::year, inMonth(year, month)).remove().map(deletedAs);
+}
+
+Result<int> Database::getNumberEstudiantes()
+{
+    return Rows(connection_, schema::personas, isStudy).count();
+}
+
+Result<std::vector<Persona>> Database::getTablaEstudiantes(bool plain)
+{
+    return Rows(connection_, schema::personas, isStudy).read(plain);
+}
+
+Result<std::vector<Persona>> Database::getTablaRevisitas(bool plain)
+{
+    return Rows(connection_, schema::personas, isReturnVisit).read(plain);
+}
+
+Result<std::optional<Persona>> Database::getPersona(int id)
+{
+    return Rows(connection_, schema::personas, hasId(id)).first();
+}
+
+Result<Saved> Database::saveNewPersona(const Persona& record)
+{
+    if (!Rows(connection_, schema::personas).insert(record))
+        return failed;
+    return Saved::inserted;
+}
+
+Result<bool> Database::updatePersona(int id, const Persona& record)
+{
+    return Rows(connection_, schema::personas, hasId(id)).update(record).map(any);
+}
+
+Result<Deleted> Database::deleteEstudiante(int id)
+{
+    return Rows(connection_, schema::personas, hasId(id)).remove().map(deletedAs);
+}
+
+Result<bool> Database::ifEstudianteUsed(int id)
+{
+    return getTablaPeriod(true).map([id](const std::vector<DayData>& days) {
+        return std::ranges::any_of(
+            days, [id](const DayData& day) { return std::ranges::count(day.estudiantes, id) > 0; });
+    });
+}
+
+Result<std::vector<Idioma>> Database::idiomas(bool plain)
+{
+    return Rows(connection_, schema::idiomas).read(plain);
+}
+
+Result<int> Database::saveNewIdioma(const Idioma& record)
+{
+    return saveByName(connection_, schema::idiomas, "nombreidioma", record.nombreidioma, record);
+}
+
+Result<int> Database::updateIdioma(const Idioma& record)
+{
+    return updateById(connection_, schema::idiomas, record);
+}
+
+Result<bool> Database::ifIdiomaUsed(int id)
+{
+    return Rows(connection_, schema::personas, holds("idioma", id)).exist();
+}
+
+Result<bool> Database::deleteIdioma(int id)
+{
+    return Rows(connection_, schema::idiomas, hasId(id)).remove().map(any);
+}
+
+Result<std::vector<Territorio>> Database::territorios(bool plain)
+{
+    return Rows(connection_, schema::territorios).read(plain);
+}
+
+Result<int> Database::saveNewTerritorio(const Territorio& record)
+{
+    return saveByName(connection_, schema::territorios, "nombre", record.nombre, record);
+}
+
+Result<int> Database::updateTerritorio(const Territorio& record)
+{
+    return updateById(connection_, schema::territorios, record);
+}
+
+Result<bool> Database::ifTerritorioUsed(int id)
+{
+    const Result<bool> byPerson =
+        Rows(connection_, schema::personas, holds("territorio", id)).exist();
+    if (!byPerson || *byPerson)
+        return byPerson;
+    return Rows(connection_, schema::subterritorios, holds("idterritorio", id)).exist();
+}
+
+Result<bool> Database::deleteTerritorio(int id)
+{
+    return Rows(connection_, schema::territorios, hasId(id)).remove().map(any);
+}
+
+} // namespace tallyra

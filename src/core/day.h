@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/store.h"
+#include "core/time.h"
+
+#include <QDate>
+
+// The rules of the day being edited, the active day, and of its working copy in the preferences.
+
+namespace tallyra {
+
+/// The two times of a day: its hours, and those of the extra hours category.
+enum class Hours { ordinary, extra };
+
+[[nodiscard]] QDate activeDate(const Preferences& prefs);
+[[nodiscard]] Time dayTime(const Preferences& prefs, Hours which);
+/// Stops at 24:00.
+void setDayTime(Preferences& prefs, Hours which, Time time);
+
+/// The row that the working copy stands for.
+[[nodiscard]] DayData workingCopy(const Preferences& prefs);
+/// Makes a date the active day, with every value zero and nothing to save.
+void emptyWorkingCopy(Preferences& prefs, QDate date);
+/// Makes a date the active day, with its stored values. A failed read changes nothing.
+Result<> loadWorkingCopy(Store& store, QDate date);
+/// Loads a day that the user chose, and holds it for the day screen.
+Result<> holdDay(Store& store, QDate date);
+/// After any change of a value: unsaved, and held until it is saved.
+void markChanged(Preferences& prefs);
+[[nodiscard]] bool isStudyTicked(const Preferences& prefs, int id);
+/// Ticks or unticks a study. The day's list takes the order of the listed ones, and loses any
+/// other.
+void toggleStudy(Preferences& prefs, const std::vector<Persona>& listed, int id);
+Result<bool> isWorkingCopyStored(Database& database, const Preferences& prefs);
+
+/// Whether today lies outside the calendar month that `periodMonth` and `periodYear` name.
+[[nodiscard]] bool isMonthOver(const Preferences& prefs, QDate today);
+
+/// The entry rule: keeps a held day, and otherwise takes today or, once the month in progress is
+/// over, its last day. If that day cannot be read, the active day stays.
+Result<> enterDay(Store& store, QDate today, bool flagCalendar);
+
+/// Moves minutes held back at the last closing into a day, as far as the day has room.
+struct Carry {
+    Time time;
+    int added;
+    int left;
+};
+
+[[nodiscard]] constexpr Carry carryInto(Time day, int heldBack)
+{
+    const int added = std::min(heldBack, fullDay.inMinutes() - day.inMinutes());
+    return {day.plusMinutes(added), added, heldBack - added};
+}
+
+/// What the user is to be told after a save.
+struct DaySaved {
+    std::optional<int> minutesAdded;
+    bool fewerReturnVisitsThanStudies = false;
+    bool activityWithoutTime = false;
+};
+
+/// Stores the working copy with any carried minutes, or deletes the row of an empty day, and makes
+/// its month the month in progress. On failure nothing has changed.
+Result<DaySaved> saveActiveDay(Store& store);
+
+/// At start: makes the month in progress, and the active day, agree with the stored days.
+Result<> reconcileMonthInProgress(Store& store);
+
+/// "Today, 5 March 2018", "Yesterday, 4 March 2018" or "3 March 2018".
+[[nodiscard]] QString dayTitle(const Language& language, QDate date, QDate today, QDate yesterday);
+/// Empty for a date that does not exist.
+[[nodiscard]] QString weekdayName(const Language& language, QDate date);
+[[nodiscard]] QString ldcDisplayTitle(const Language& language, const QString& textoLDC);
+
+} // namespace tallyra

@@ -1,0 +1,51 @@
+#include "core/language.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace tallyra {
+
+QString languageFor(const QString& deviceLanguage)
+{
+    for (const QString& code : langIndex) {
+        if (deviceLanguage.startsWith(code, Qt::CaseInsensitive))
+            return code;
+    }
+    return "en";
+}
+
+Language::Language(const QString& code)
+{
+    QFile file(":/languages/" + code + ".json");
+    // A language that has no texts yet reads as English.
+    if (!file.exists())
+        file.setFileName(":/languages/en.json");
+    if (file.open(QIODevice::ReadOnly))
+        texts_ = QJsonDocument::fromJson(file.readAll()).object();
+}
+
+QString Language::text(const char* key) const
+{
+    return entry(key, QJsonValue::String).toString();
+}
+
+QString Language::text(const char* key, int item) const
+{
+    return entry(key, QJsonValue::Array)[item - 1].toString();
+}
+
+QStringList Language::list(const char* key) const
+{
+    return entry(key, QJsonValue::Array).toVariant().toStringList();
+}
+
+QJsonValue Language::entry(const char* key, QJsonValue::Type shape) const
+{
+    QJsonValue value = texts_[QLatin1String(key)];
+    if (value.type() != shape)
+        qCritical("The text \"%s\" is missing or has another shape", key);
+    return value;
+}
+
+} // namespace tallyra

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QStringList>
+
+#include <map>
+
+namespace tallyra {
+
+/// The codes of the interface languages, in the order in which they are offered.
+inline const QStringList langIndex{"sq", "ca", "zh", "ny",  "de", "en", "es", "fr", "ka",
+                                   "ht", "hu", "it", "ko",  "nl", "pl", "pt", "ro", "ru",
+                                   "sn", "sk", "sv", "tiv", "ts", "tw", "uk", "yo", "zu"};
+
+/// The interface language for a device's language tag, else "en".
+[[nodiscard]] QString languageFor(const QString& deviceLanguage);
+
+/// The texts of one language, from the embedded languages/<code>.json.
+class Language {
+public:
+    explicit Language(const QString& code);
+
+    [[nodiscard]] QString text(const char* key) const;
+    /// Items count from 1. One that the list lacks, such as month 13, is empty.
+    [[nodiscard]] QString text(const char* key, int item) const;
+    [[nodiscard]] QStringList list(const char* key) const;
+
+private:
+    [[nodiscard]] QJsonValue entry(const char* key, QJsonValue::Type shape) const;
+
+    QJsonObject texts_;
+};
+
+/// All languages by code. Each is parsed when it is first asked for.
+class Languages {
+public:
+    const Language& operator[](const QString& code) const
+    {
+        return parsed_.try_emplace(code, code).first->second;
+    }
+
+private:
+    mutable std::map<QString, Language> parsed_;
+};
+
+} // namespace tallyra

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "core/time.h"
+
+#include <QJsonArray>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// One struct for each table of the database, with one field for each column, under the column's
+// name. `selected` is no column: it is set, to false, in records that were read for a list with a
+// selection.
+
+namespace tallyra {
+
+/// One day of the month in progress: a row of `period`.
+struct DayData {
+    int id = 0;
+    int month = 0;
+    int year = 0;
+    int day = 0;
+    int publicaciones = 0;
+    int videos = 0;
+    int horas = 0;
+    int minutos = 0;
+    int revisitas = 0;
+    std::vector<int> estudiantes; ///< The ids of the persons studied with.
+    int horas2 = 0;               ///< The extra hours category.
+    int minutos2 = 0;
+    QString notas;
+    QString otros1;
+    QString otros2;
+    std::optional<bool> selected;
+
+    [[nodiscard]] Time time() const { return {horas, minutos}; }
+    [[nodiscard]] Time extraTime() const { return {horas2, minutos2}; }
+    [[nodiscard]] bool isEmpty() const;
+    bool operator==(const DayData&) const = default;
+};
+
+/// One closed month: a row of `year`.
+struct MonthData {
+    int id = 0;
+    int month = 0;
+    int year = 0;
+    int publicaciones = 0;
+    int videos = 0;
+    int horas = 0;
+    int minutos = 0;
+    int revisitas = 0;
+    int numestudios = 0;
+    int precursor = 0;    ///< The service mode of that month.
+    int diasservicio = 0; ///< The number of days with activity.
+    QString notas;
+    int horas2 = 0;
+    int minutos2 = 0;
+    QString otros1;
+    QString otros2;
+    std::optional<bool> selected;
+
+    [[nodiscard]] Time time() const { return {horas, minutos}; }
+    [[nodiscard]] Time extraTime() const { return {horas2, minutos2}; }
+    bool operator==(const MonthData&) const = default;
+};
+
+/// A row of `personas`.
+struct Persona {
+    int id = 0;
+    QString nombre;
+    QString direccion1;
+    QString direccion2;
+    QString ciudad;
+    QString region;
+    QString cp;
+    QString pais;
+    QString gpslat;
+    QString gpslon;
+    QString direccionnotas;
+    QString telefono;
+    QString email;
+    int territorio = 0; ///< The id of a territory; 0 for none.
+    QString datospersona;
+    int idioma = 0;         ///< The id of a language; 0 for none.
+    QString estudiobiblico; ///< "1" for a study, "0" for a return visit.
+    QString estudiacuando;  ///< A "1" or "0" for each weekday, from Monday.
+    QString estudiapublicacion;
+    QString estudioseguiren;
+    QString historia;
+    QString quediremos;
+    QString fecharegreso;
+    QString mejorhorario; ///< A "1" or "0" for each of six bands of the day.
+    QString historiaencuentros;
+    QString historianoencuentros;
+    QString ultimavisita;
+    QString rutarevistas;
+    QString revistas; ///< Issue codes, each followed by a comma.
+    QString otros1;
+    QString otros2;
+    std::optional<bool> selected;
+
+    bool operator==(const Persona&) const = default;
+};
+
+/// A language that people speak: a row of `idiomas`.
+struct Idioma {
+    int id = 0;
+    QString nombreidioma;
+    QString notas;
+    std::optional<bool> selected;
+
+    bool operator==(const Idioma&) const = default;
+};
+
+/// A row of `territorios`.
+struct Territorio {
+    int id = 0;
+    QString nombre;
+    QString foto;
+    QString gpslat1 = "0";
+    QString gpslon1 = "0";
+    QString gpslat2 = "0";
+    QString gpslon2 = "0";
+    QString notas;
+    std::optional<bool> selected;
+
+    bool operator==(const Territorio&) const = default;
+};
+
+/// A part of a territory: a row of `subterritorios`. Nothing writes these yet.
+struct Subterritorio {
+    int id = 0;
+    int idtipo = 0;
+    int idterritorio = 0;
+    QString direccion1;
+    QString direccion2;
+    QString ciudad;
+    QString region;
+    QString cp;
+    QString pais;
+    QString gpslat;
+    QString gpslon;
+    QString direccionnotas;
+    QString tablaviviendas;
+    QString notas;
+};
+
+/// Items that are no ids are left out.
+[[nodiscard]] std::vector<int> idsFromJson(const QJsonArray& list);
+[[nodiscard]] QJsonArray idsToJson(const std::vector<int>& ids);
+
+/// By the bytes of the name, with a to z taken as capitals.
+[[nodiscard]] std::vector<Persona> sortedByName(std::vector<Persona> persons);
+
+} // namespace tallyra

@@ -1,0 +1,171 @@
+#pragma once
+
+#include "core/connection.h"
+#include "core/schema.h"
+
+#include <QJsonDocument>
+#include <QSqlRecord>
+#include <QVariant>
+
+// Reads and writes the records of any table. Private to the database.
+
+namespace tallyra::schema {
+
+/// A condition on rows, and the values of its placeholders.
+struct Where {
+    QString condition = "1";
+    QStringList values;
+};
+
+inline Where hasId(int id)
+{
+    return {"id = ?", {QString::number(id)}};
+}
+
+inline QString encoded(int number)
+{
+    return QString::number(number);
+}
+
+inline QString encoded(const QString& text)
+{
+    return trimText(text);
+}
+
+inline QString encoded(const std::vector<int>& ids)
+{
+    return QString::fromUtf8(QJsonDocument(idsToJson(ids)).toJson(QJsonDocument::Compact));
+}
+
+inline void decode(const QString& stored, int& number)
+{
+    number = toNumber(stored);
+}
+
+inline void decode(const QString& stored, QString& text)
+{
+    text = stored;
+}
+
+inline void decode(const QString& stored, std::vector<int>& ids)
+{
+    ids = idsFromJson(QJsonDocument::fromJson(stored.toUtf8()).array());
+}
+
+/// The rows of one table that meet one condition.
+template <class Record>
+class Rows {
+public:
+    Rows(Connection& connection, const Table<Record>& table, Where where = {})
+        : connection_(connection), table_(table), where_(std::move(where))
+    {}
+
+    /// Columns are found by name, and one that is NULL or missing reads as empty.
+    Result<std::vector<Record>> read(bool plain = true) const
+    {
+        std::vector<Record> records;
+        std::vector<int> places;
+        const auto readRow = [&](const QSqlQuery& row) {
+            if (places.empty())
+                places = placesOfColumns(row.record());
+            Record& record = records.emplace_back(recordOf(row, places));
+            if (!plain)
+                record.selected = false;
+        };
+        if (!connection_.run(statement("SELECT rowid, * FROM %1") + " ORDER BY rowid",
+                             where_.values, readRow))
+            return failed;
+        return records;
+    }
+
+    Result<std::optional<Record>> first() const
+    {
+        return read().map([](const std::vector<Record>& records) {
+            return records.empty() ? std::nullopt : std::optional(records.front());
+        });
+    }
+
+    Result<int> count() const
+    {
+        return connection_.column(statement("SELECT count(*) FROM %1"), where_.values)
+            .map([](const QStringList& answer) { return answer.value(0).toInt(); });
+    }
+
+    Result<bool> exist() const
+    {
+        return count().map([](int rows) { return rows > 0; });
+    }
+
+    Result<int> insert(const Record& record) const
+    {
+        const QStringList names = table_.columnNames();
+        return connection_.run(
+            u"INSERT INTO %1 (%2) VALUES (%3)"_qs.arg(table_.name, names.join(", "),
+                                                      QStringList(names.size(), "?").join(", ")),
+            valuesOf(record));
+    }
+
+    /// Overwrites every column but the kept one, and gives the number of rows.
+    Result<int> update(const Record& record, const QString& keptColumn = {}) const
+    {
+        QStringList names = table_.columnNames();
+        QStringList values = valuesOf(record);
+        if (const auto kept = names.indexOf(keptColumn); kept >= 0) {
+            names.removeAt(kept);
+            values.removeAt(kept);
+        }
+        return connection_.run(statement("UPDATE %1 SET " + names.join(" = ?, ") + " = ?"),
+                               values + where_.values);
+    }
+
+    /// Updates the rows or, when there are none, inserts one. Gives the number updated.
+    Result<int> upsert(const Record& record, const QString& keptColumn = {}) const
+    {
+        const Result<int> updated = update(record, keptColumn);
+        return updated && (*updated > 0 || insert(record)) ? updated : failed;
+    }
+
+    /// Gives the number of rows.
+    Result<int> remove() const
+    {
+        return connection_.run(statement("DELETE FROM %1"), where_.values);
+    }
+
+private:
+    [[nodiscard]] QString statement(const QString& start) const
+    {
+        return start.arg(table_.name) + " WHERE " + where_.condition;
+    }
+
+    [[nodiscard]] std::vector<int> placesOfColumns(const QSqlRecord& layout) const
+    {
+        std::vector<int> places;
+        for (const auto& column : table_.columns)
+            places.push_back(layout.indexOf(column.name));
+        return places;
+    }
+
+    [[nodiscard]] Record recordOf(const QSqlQuery& row, const std::vector<int>& places) const
+    {
+        Record record{.id = row.value(0).toInt()};
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            const QString stored = places[i] < 0 ? QString() : row.value(places[i]).toString();
+            std::visit([&](auto field) { decode(stored, record.*field); }, table_.columns[i].field);
+        }
+        return record;
+    }
+
+    [[nodiscard]] QStringList valuesOf(const Record& record) const
+    {
+        QStringList values;
+        for (const auto& column : table_.columns)
+            values << std::visit([&](auto field) { return encoded(record.*field); }, column.field);
+        return values;
+    }
+
+    Connection& connection_;
+    const Table<Record>& table_;
+    Where where_;
+};
+
+} // namespace tallyra::schema

@@ -1,0 +1,107 @@
+#include "core/store.h"
+
+#include "core/day.h"
+
+namespace tallyra {
+namespace {
+
+QString databaseIn(const QString& folder)
+{
+    return folder + "/data.db";
+}
+
+bool needsMigration(const QString& version)
+{
+    return version == "1.0" || version == "1.1" || version == "1.2";
+}
+
+void stepVersion(Preferences& prefs)
+{
+    if (needsMigration(prefs.version)) {
+        prefs.showTutorial = false;
+        prefs.isDayActive = false;
+        prefs.isCounterActive = false;
+        prefs.hoyGuardado = true;
+    }
+    prefs.version = currentVersion;
+    prefs.showNews = false;
+    prefs.advancedMode = false;
+    prefs.navBarType = 1;
+}
+
+} // namespace
+
+Store::Store(const QString& folder)
+    : Database(databaseIn(folder)), databasePath_(databaseIn(folder)), file_(folder)
+{}
+
+Result<> Store::open(const QString& deviceLanguage)
+{
+    if (const std::optional<Preferences> stored = file_.load())
+        prefs = *stored;
+    else
+        prefs.langInUse = languageFor(deviceLanguage);
+
+    if (!prepareDatabase(needsMigration(prefs.version)) || !finishInterruptedChange())
+        return failed;
+    stepVersion(prefs);
+    return reconcileMonthInProgress(*this);
+}
+
+Result<> Store::prepareDatabase(bool migrate)
+{
+    const Idioma local{.nombreidioma = language().text("idiomaLocal", 1),
+                       .notas = language().text("idiomaLocal", 2)};
+    if (migrate) {
+        if (!transaction(
+                [&] { return openDatabase() && seedIdiomas(local) && migrateOldDatabase(); }))
+            return failed;
+        compact();
+        return done;
+    }
+    if (!openDatabase())
+        return failed;
+    // The app works without the seed, and the next start tries again.
+    std::ignore = seedIdiomas(local);
+    return done;
+}
+
+Result<> Store::commit(const Preferences& next, const std::function<bool()>& writeDatabase)
+{
+    if (!savePreferences() || !file_.stage(next))
+        return failed;
+    if (!transaction(writeDatabase)) {
+        file_.dropStaged();
+        return failed;
+    }
+    prefs = next;
+    file_.promoteStaged();
+    return done;
+}
+
+Result<> Store::finishInterruptedChange()
+{
+    const std::optional<Preferences> staged = file_.loadStaged();
+    if (!staged)
+        return done;
+    const Result<bool> committed = databaseAgreesWith(*staged);
+    if (committed && *committed)
+        prefs = *staged;
+    // The next save drops the staged file.
+    return doneIf(bool(committed));
+}
+
+Result<bool> Store::databaseAgreesWith(const Preferences& staged)
+{
+    // A day's save leaves a month in progress, and a closing leaves none.
+    if (staged.isPeriodActive)
+        return isWorkingCopyStored(*this, staged);
+
+    const auto days = getTablaPeriod();
+    const auto record = getMonthData(staged.periodYear, staged.periodMonth);
+    if (!days || !record)
+        return failed;
+    return days->empty() && record->has_value();
+}
+
+} // namespace tallyra

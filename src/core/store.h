@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/database.h"
+#include "core/language.h"
+#include "core/preferencesFile.h"
+
+namespace tallyra {
+
+/// All that the app keeps in its documents folder: the database and the preferences.
+class Store : public Database {
+public:
+    explicit Store(const QString& folder);
+
+    /// Loads or makes both files, and brings them up to date and into agreement. It fails, with
+    /// nothing changed, when the database cannot be opened or migrated. The preferences are loaded
+    /// either way; saving them is left to the caller.
+    Result<> open(const QString& deviceLanguage);
+
+    Result<> savePreferences() { return file_.save(prefs); }
+
+    /// Changes the database and the preferences as one. The new preferences are staged first, and
+    /// count from the moment that the database has committed; `open` finishes or drops a change
+    /// that was cut short. It serves the two changes that `open` can recognise: a day's save and a
+    /// closing.
+    Result<> commit(const Preferences& next, const std::function<bool()>& writeDatabase);
+
+    [[nodiscard]] const Language& language() const { return lang[prefs.langInUse]; }
+    [[nodiscard]] const QString& databasePath() const { return databasePath_; }
+
+    Preferences prefs = Preferences::firstRun();
+    Languages lang;
+
+private:
+    Result<> prepareDatabase(bool migrate);
+    Result<> finishInterruptedChange();
+    Result<bool> databaseAgreesWith(const Preferences& staged);
+
+    QString databasePath_;
+    PreferencesFile file_;
+};
+
+} // namespace tallyra
