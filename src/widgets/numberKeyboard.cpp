@@ -1,0 +1,118 @@
+#include "widgets/numberKeyboard.h"
+
+#include "platform/button.h"
+#include "platform/stage.h"
+
+#include <array>
+
+namespace tallyra {
+namespace {
+
+struct Key {
+    const char* label;
+    double fontSize = 50;
+};
+
+constexpr std::array<std::array<Key, 4>, 4> keyRows{{
+    {{{" 1 "}, {" 2 "}, {" 3 "}, {" < ", 55}}},
+    {{{" 4 "}, {" 5 "}, {" 6 "}, {" + "}}},
+    {{{" 7 "}, {" 8 "}, {" 9 "}, {" - ", 60}}},
+    {{{"ESC", 35}, {" 0 "}, {" = "}, {"OK", 35}}},
+}};
+
+constexpr double cornerRadius = 5;
+
+QRectF centeredOn(QPointF center, QSizeF size)
+{
+    return {center - QPointF(size.width(), size.height()) / 2, size};
+}
+
+} // namespace
+
+NumberKeyboard::NumberKeyboard(Node& parent, Options options)
+    : PickerFrame(parent, std::clamp(0.75 * parent.stage().height(), 300.0, 380.0),
+                  options.backgroundColor, options.cancelar),
+      options_(std::move(options)), keypad_(options_.value)
+{
+    const double width = std::min(0.9 * panel().width(), 320.0);
+    panel().add<Rect>({.frame = centeredOn({}, {width, 0.9 * panel().height()}),
+                       .color = options_.backgroundColor,
+                       .radius = cornerRadius,
+                       .strokeWidth = 1,
+                       .strokeColor = options_.linesColor});
+    drawDisplay(width);
+    drawKeys(width);
+}
+
+void NumberKeyboard::drawDisplay(double width)
+{
+    const double y = -0.37 * panel().height();
+    panel().add<Rect>({.frame = centeredOn({0, y}, {width, 0.16 * panel().height()}),
+                       .color = options_.dispBkColor,
+                       .radius = cornerRadius});
+    display_ = &panel().add<Text>({.id = "display",
+                                   .text = keypad_.display(),
+                                   .at = {0, y},
+                                   .font = systemFontBold,
+                                   .fontSize = 42,
+                                   .color = options_.dispColor,
+                                   .maxWidth = 0.66 * width});
+    sign_ = &panel().add<Text>({.id = "sign",
+                                .at = {0.38 * width, y},
+                                .font = systemFontBold,
+                                .fontSize = 30,
+                                .color = options_.dispColor});
+}
+
+void NumberKeyboard::drawKeys(double width)
+{
+    const QSizeF pitch(0.24 * width, 0.18 * panel().height());
+    QPointF center(0, -0.2 * panel().height());
+    for (const auto& row : keyRows) {
+        center.setX(-0.36 * width);
+        for (const Key& key : row) {
+            const QString name = QString(key.label).trimmed();
+            panel().add<Button>({.id = "key" + name,
+                                 .at = center,
+                                 .size = pitch,
+                                 .label = key.label,
+                                 .fontSize = key.fontSize,
+                                 .labelColor = options_.keybColor,
+                                 .overLabelColor = options_.linesColor,
+                                 .textOnly = true,
+                                 .embossed = true,
+                                 .onRelease = [this, name] { press(name); }});
+            center.rx() += pitch.width();
+        }
+        center.ry() += pitch.height();
+    }
+}
+
+void NumberKeyboard::press(const QString& key)
+{
+    if (key == "ESC")
+        cancel();
+    else if (key == "<")
+        keypad_.backspace();
+    else if (key == "+")
+        keypad_.choose(Keypad::Operation::sum);
+    else if (key == "-")
+        keypad_.choose(Keypad::Operation::difference);
+    else if (key == "=" || key == "OK")
+        keypad_.equals();
+    else
+        keypad_.digit(key.toInt());
+
+    display_->setText(keypad_.display());
+    sign_->setText(keypad_.sign());
+    if (key == "OK")
+        accept();
+}
+
+void NumberKeyboard::deliverResult(bool accepted)
+{
+    if (accepted)
+        notify(options_.listener, keypad_.result());
+}
+
+} // namespace tallyra

@@ -1,0 +1,54 @@
+#include "widgets/pickerFrame.h"
+
+#include "platform/stage.h"
+
+namespace tallyra {
+
+Rect& addBackdrop(Node& parent)
+{
+    Stage& stage = parent.stage();
+    Rect& backdrop = parent.add<Rect>(
+        {.id = "backdrop", .frame = stage.area(), .color = colors::black.withAlpha(0.4)});
+    backdrop.swallowTouches();
+    stage.onResize(backdrop, [&] { backdrop.setSize(stage.size()); });
+    return backdrop;
+}
+
+PickerFrame::PickerFrame(Node& parent, double panelHeight, Color backgroundColor, bool cancelar)
+    : Node(parent, {}), backdrop_(addBackdrop(*this)),
+      panel_(newPanel(*this, {.location = Panel::Location::bottom,
+                              .height = panelHeight,
+                              .speed = 200ms,
+                              .inEasing = QEasingCurve::OutCubic,
+                              .outEasing = QEasingCurve::OutCubic,
+                              .onComplete = [this](Panel&) {
+                                  if (--slidesUnderWay_ == 0 && isClosing()) {
+                                      deliverResult(accepted_);
+                                      remove();
+                                  }
+                              }}))
+{
+    stage().releaseKeyboardFocus();
+    if (cancelar)
+        backdrop_.onRelease([this] { cancel(); });
+
+    Rect& background = panel_.add<Rect>({.color = backgroundColor});
+    background.setAnchor(anchor::center);
+    background.setSize(panel_.size());
+    background.swallowTouches();
+    stage().onResize(background, [this, &background] { background.setSize(panel_.size()); });
+    panel_.show();
+}
+
+void PickerFrame::close(bool accepted)
+{
+    if (isClosing())
+        return;
+    accepted_ = accepted;
+    ++slidesUnderWay_;
+    panel_.hide();
+    // The result is settled: nothing in the panel may change it on the way out.
+    addBackdrop(*this).setColor(colors::clear);
+}
+
+} // namespace tallyra

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/shapes.h"
+#include "widgets/panel.h"
+
+namespace tallyra {
+
+/// A dimmed cover over the whole screen, whatever its size, that takes every touch.
+Rect& addBackdrop(Node& parent);
+
+/// What every picker stands on: a backdrop, and a panel that slides up from the bottom. Once the
+/// panel has slid out again the picker delivers its result, at most once, and removes itself.
+class PickerFrame : public Node {
+protected:
+    PickerFrame(Node& parent, double panelHeight, Color backgroundColor, bool cancelar);
+
+    [[nodiscard]] Panel& panel() const { return panel_; }
+    [[nodiscard]] bool isClosing() const { return panel_.completeState() == Panel::State::hidden; }
+    void accept() { close(true); }
+    void cancel() { close(false); }
+
+    virtual void deliverResult(bool accepted) = 0;
+
+private:
+    void close(bool accepted);
+
+    Rect& backdrop_;
+    Panel& panel_;
+    bool accepted_ = true;
+    int slidesUnderWay_ = 1;
+};
+
+} // namespace tallyra
