@@ -1,0 +1,42 @@
+#include "platform/desktopDevice.h"
+#include "platform/documentsFolder.h"
+#include "screens/screens.h"
+#include "shell/startUp.h"
+
+#include <QApplication>
+#include <QLoggingCategory>
+
+#include <cstdio>
+
+using namespace tallyra;
+
+int main(int argc, char* argv[])
+{
+    QLoggingCategory::setFilterRules("*.debug=false\n*.info=false\n*.warning=false");
+    const QApplication application(argc, argv);
+    QApplication::setApplicationName("tallyra");
+    QApplication::setDesktopFileName("org.example.Tallyra");
+
+    SystemClock clock;
+    DesktopDevice device;
+    Stage stage(clock, device, "Tallyra");
+    const auto giveUp = [] { QApplication::exit(EXIT_FAILURE); };
+
+    const DocumentsFolder documents(DocumentsFolder::standardPath());
+    MyGlobal myGlobal(stage, documents.path());
+    bool running = false;
+    if (documents.isInUseElsewhere()) {
+        const QString message = Language(languageFor(device.language())).text("alreadyRunning");
+        std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+        Alert::show(stage, myGlobal, {.title = message, .onAnswer = [&](int) { giveUp(); }});
+        // Also when nobody is there to answer.
+        clock.after(myGlobal, 4s, giveUp);
+    } else {
+        addScreens(myGlobal);
+        running = startUp(myGlobal, giveUp);
+    }
+
+    stage.open("Icon-76.png");
+    const int status = QApplication::exec();
+    return running ? status : EXIT_FAILURE;
+}

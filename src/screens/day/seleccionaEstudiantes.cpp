@@ -1,0 +1,68 @@
+#include "screens/day/seleccionaEstudiantes.h"
+
+#include "core/day.h"
+
+namespace tallyra {
+
+void SeleccionaEstudiantes::create()
+{
+    drawFrame({
+        .title = title(),
+        .leftButton = barButton("images/done_on_.png", [this] { backToDay(); }),
+        .rightButton = barButton("images/addstudent_on_blue_.png", [this] { addStudy(); }),
+    });
+    studies_ = sortedByName(orEmpty(myGlobal.getTablaEstudiantes(true)));
+    if (studies_.empty()) {
+        drawEmptyState(text("noDatos", 1), text("noDatos", 4));
+    } else {
+        drawList({.frame = workArea().adjusted(0, 0, 0, 2 * unit()),
+                  .rowCount = int(studies_.size()),
+                  .touchDelay = 60ms});
+    }
+}
+
+double SeleccionaEstudiantes::rowHeight(int /*row*/) const
+{
+    return standardRowHeight(workArea().height(), unit());
+}
+
+void SeleccionaEstudiantes::drawRow(Node& group, int row)
+{
+    const Persona& study = atRow(studies_, row);
+    drawCheckRow(group,
+                 {.text = study.nombre,
+                  .at = {16 * unit(), 0},
+                  .font = myGlobal.userFont,
+                  .fontSize = 15 + 5 * unit()},
+                 isStudyTicked(prefs, study.id));
+}
+
+void SeleccionaEstudiantes::rowReleased(int row)
+{
+    toggleStudy(prefs, studies_, atRow(studies_, row).id);
+    myGlobal.flagCalendar = true;
+    savePreferences();
+    navBar().changeText(title());
+    list().reload();
+}
+
+QString SeleccionaEstudiantes::title() const
+{
+    if (prefs.hoyEstudiantes.empty())
+        return text("selEstudiantes");
+    return text("numEstudios") + ' ' + QString::number(prefs.hoyEstudiantes.size());
+}
+
+void SeleccionaEstudiantes::backToDay()
+{
+    myGlobal.flagCalendar = true;
+    goTo("view1", Slide::right);
+}
+
+void SeleccionaEstudiantes::addStudy()
+{
+    goTo(prefs.advancedMode ? "addEstudiante" : "addEstudianteSimple", Slide::left,
+         {.escena = name(), .slide = Slide::right, .destroy = true});
+}
+
+} // namespace tallyra

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "screens/day/dayRows.h"
+#include "shell/screen.h"
+#include "widgets/dropDown.h"
+
+namespace tallyra {
+
+/// The day screen: edits the working copy of the active day, saves it, and runs the work timer.
+class View1 final : public Screen {
+public:
+    using Screen::Screen;
+
+    void create() override;
+    void didShow() override;
+    void willHide() override;
+    void reCreate() override;
+
+private:
+    void layoutDayScreen();
+    void refreshDayScreen();
+    void refreshBarButtons();
+    void offerTutorial();
+
+    void stepCount(DayRows::Count count, int direction);
+    void stepTime(Hours which, int direction);
+    void typeCount(DayRows::Count count);
+    void typeTime(Hours which);
+    void dayChanged();
+    void saveDay();
+    void showWarnings(const DaySaved& saved) const;
+
+    void openDayPicker();
+    void openStudiesPicker();
+
+    // The work timer, in view1Timer.cpp.
+    [[nodiscard]] bool hasBigTimer() const { return !prefs.autoSave || prefs.bigCronometro; }
+    [[nodiscard]] bool isTimerAvailable() const;
+    [[nodiscard]] std::vector<DropDownOption> timerMenuRows();
+    void drawTimerMenu(double barBottom);
+    void toggleTimerMenu() const;
+    void showTimerState();
+    void checkTimerOnEntry();
+    void startCrono();
+    void tickCrono() const;
+    void stopCronoAddHours();
+    void stopCronoAddLDC();
+    void stopCronoAdding(Hours which, const QString& question);
+    void discardCrono();
+    void stopCronoSilently();
+
+    const QDate today_ = clock().today();
+    DayRows* rows_ = nullptr;
+    Ref<DropDown> timerMenu_;
+    Timer tick_;
+};
+
+} // namespace tallyra

@@ -1,0 +1,131 @@
+#include "core/workTimer.h"
+#include "screens/day/view1.h"
+
+namespace tallyra {
+
+bool View1::isTimerAvailable() const
+{
+    return prefs.isCounterActive || canStartTimer(prefs, today_);
+}
+
+std::vector<DropDownOption> View1::timerMenuRows()
+{
+    const auto row = [this](const QString& title, const QString& icon, void (View1::*action)()) {
+        return DropDownOption{
+            .title = title, .leftIcon = icon, .action = std::bind_front(action, this)};
+    };
+    if (!prefs.isCounterActive)
+        return {row(text("crono", 1), "images/play_blue.png", &View1::startCrono)};
+
+    std::vector rows{row(text("crono", 2), "images/horas_blue.png", &View1::stopCronoAddHours)};
+    if (prefs.ldc) {
+        rows.push_back(row(text("crono", 4) + ' ' + ldcDisplayTitle(language(), prefs.textoLDC),
+                           "images/ldc_blue.png", &View1::stopCronoAddLDC));
+    }
+    rows.push_back(row(text("crono", 6), "images/cancel_.png", &View1::discardCrono));
+    return rows;
+}
+
+void View1::drawTimerMenu(double barBottom)
+{
+    using enum DropDown::Direction;
+    timerMenu_ =
+        zynDropDown(view(), {.x = stage().width() - 15,
+                             .y = hasBigTimer() ? rows_->aboveStudiesRow() : barBottom - 20,
+                             .width = 200,
+                             .marginTop = 12,
+                             .direction = hasBigTimer() ? up : down,
+                             .backgroundColor = colors::bar});
+}
+
+void View1::toggleTimerMenu() const
+{
+    if (timerMenu_ && isTimerAvailable())
+        timerMenu_->toggle();
+}
+
+void View1::showTimerState()
+{
+    refreshDayScreen();
+    if (timerMenu_)
+        timerMenu_->recreateTable(timerMenuRows());
+
+    tick_.cancel();
+    if (prefs.isCounterActive) {
+        tickCrono();
+        tick_ = clock().every(*rows_, 2000ms, [this] { tickCrono(); });
+    }
+}
+
+void View1::checkTimerOnEntry()
+{
+    if (!prefs.isCounterActive)
+        return;
+    if (!isOverLimit(prefs, elapsedTime(prefs, clock().now()))) {
+        if (!tick_.running())
+            showTimerState();
+        return;
+    }
+    stopCronoSilently();
+    const QStringList message{text("cronoMarcha", 2), QString::number(prefs.maxCounterTime),
+                              text("textHoras"), text("cronoMarcha", 3)};
+    showNotice(text("cronoMarcha", 1), message.join(' '));
+}
+
+void View1::startCrono()
+{
+    if (!canStartTimer(prefs, today_))
+        return;
+    // The screen has stood open past midnight, and a timer on its day would start a day late.
+    if (clock().today() != today_) {
+        goTo(name());
+        return;
+    }
+    startTimer(prefs, clock().now());
+    savePreferences();
+    showTimerState();
+}
+
+void View1::tickCrono() const
+{
+    rows_->showElapsed(elapsedTime(prefs, clock().now()));
+}
+
+void View1::stopCronoAddHours()
+{
+    stopCronoAdding(Hours::ordinary, text("crono", 3));
+}
+
+void View1::stopCronoAddLDC()
+{
+    stopCronoAdding(Hours::extra,
+                    text("crono", 5) + ' ' + ldcDisplayTitle(language(), prefs.textoLDC) + " ?");
+}
+
+void View1::stopCronoAdding(Hours which, const QString& question)
+{
+    // What is shown now is what gets added, however long the question stands.
+    const SignedTime elapsed = elapsedTime(prefs, clock().now());
+    rows_->showElapsed(elapsed);
+    const auto add = [this, which, elapsed] {
+        stopTimerAdding(prefs, which, elapsed);
+        savePreferences();
+        showTimerState();
+    };
+    confirm(question, {}, add, "no");
+}
+
+void View1::discardCrono()
+{
+    const auto discard = [this] { stopCronoSilently(); };
+    confirm(text("crono", 7), {}, discard, "no");
+}
+
+void View1::stopCronoSilently()
+{
+    prefs.isCounterActive = false;
+    savePreferences();
+    showTimerState();
+}
+
+} // namespace tallyra

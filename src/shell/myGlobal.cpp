@@ -1,0 +1,91 @@
+#include "shell/myGlobal.h"
+
+#include "shell/buildSettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QUrl>
+
+namespace tallyra {
+namespace {
+
+/// A link that the build left empty opens a section of the guide that comes with the app.
+QString linkOrGuide(const QString& link, const QString& section)
+{
+    if (!link.isEmpty())
+        return link;
+    const QDir binaryFolder(QCoreApplication::applicationDirPath());
+    const QString guide =
+        binaryFolder.exists("guide.html") ? "guide.html" : buildSettings::installedGuide;
+    QUrl url = QUrl::fromLocalFile(QDir::cleanPath(binaryFolder.filePath(guide)));
+    url.setFragment(section);
+    return url.toString(QUrl::FullyEncoded);
+}
+
+Font fontNamed(const QString& name, const Font& fallback)
+{
+    return name == "default" ? fallback : Font{name, fallback.bold};
+}
+
+} // namespace
+
+MyGlobal::MyGlobal(Stage& stageToUse, const QString& documentsFolder)
+    : Store(documentsFolder), stage(stageToUse),
+      helpWebsite(linkOrGuide(buildSettings::helpUrl, "help")),
+      helpWebsite2(linkOrGuide(buildSettings::newsUrl, "news")),
+      helpWebsite3(linkOrGuide(buildSettings::translateUrl, "translate")),
+      helpWebsite4(buildSettings::videosUrl), scenes(stage)
+{}
+
+MyGlobal::~MyGlobal()
+{
+    tabBar.remove();
+}
+
+void MyGlobal::ajustaFont()
+{
+    prefs.userFontOwn = trimText(language().text("font"));
+    prefs.userFontOwnBold = trimText(language().text("fontBold"));
+    if (!savePreferences())
+        showSaveError();
+    userFont = fontNamed(prefs.userFontOwn, systemFont);
+    userFontBold = fontNamed(prefs.userFontOwnBold, systemFontBold);
+}
+
+void MyGlobal::applyTheme()
+{
+    stage.setTheme(prefs.hasIosTheme() ? ControlTheme::ios : ControlTheme::android);
+    if (prefs.hasIosTheme()) {
+        using enum Device::StatusBar;
+        stage.device().setStatusBar(prefs.statusBar == 1 ? dark : translucent);
+    }
+}
+
+void MyGlobal::showStorageError(const char* key)
+{
+    if (!storageError_) {
+        storageError_ = Alert::show(
+            stage, *this, {.title = language().text(key, 1), .message = language().text(key, 2)});
+    }
+}
+
+void MyGlobal::gpsMiPocision()
+{
+    stage.device().listenForLocation([this, life = life()](std::optional<Coordinate> fix) {
+        if (life.expired())
+            return false;
+        const Coordinate position = fix.value_or(Coordinate{});
+        const bool good = position != Coordinate{};
+        if (!good)
+            Alert::show(stage, *this,
+                        {"No GPS Signal or GPS error", "Can't sync with GPS.", {"Okay"}});
+
+        prefs.userLatitude = position.latitude;
+        prefs.userLongitude = position.longitude;
+        if (!savePreferences())
+            showSaveError();
+        return !good;
+    });
+}
+
+} // namespace tallyra

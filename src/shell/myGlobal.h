@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/store.h"
+#include "platform/alert.h"
+#include "platform/scene.h"
+#include "widgets/zynTabBar.h"
+
+namespace tallyra {
+
+/// What every screen shares, handed to each as it is made: the stored data with its functions,
+/// the fonts, the links and the tab bar. It lives from start-up to exit.
+struct MyGlobal : Store, Owner {
+    MyGlobal(Stage& stageToUse, const QString& documentsFolder);
+    ~MyGlobal() override;
+
+    /// Takes the fonts of the interface language, and saves the preferences.
+    void ajustaFont();
+    /// Sets the control theme and, under the iOS-style one, the status bar.
+    void applyTheme();
+
+    /// Tell the user of a failure. While one such notice stands, no other is shown.
+    void showSaveError() { showStorageError("saveError"); }
+    void showReadError() { showStorageError("readError"); }
+
+    /// Builds the tab bar, with the day tab selected, and keeps it at the bottom from then on.
+    void buildTabBar();
+    /// Rebuilds the tabs with one of them selected. The day tab shows `day`, or the active day.
+    void mainChangeButtons0(std::optional<int> day = {}, int sel = 1);
+    void mainChangeButtons(std::optional<int> day = {}) { mainChangeButtons0(day, 1); }
+    void mainChangeButtons2(std::optional<int> day = {}) { mainChangeButtons0(day, 2); }
+    void mainChangeButtons3(std::optional<int> day = {}) { mainChangeButtons0(day, 3); }
+    void mainChangeButtons4(std::optional<int> day = {}) { mainChangeButtons0(day, 4); }
+    void mainChangeButtons5(std::optional<int> day = {}) { mainChangeButtons0(day, 5); }
+    void mainTabBarsetSelected(int tab) const { tabBar->setSelected(tab); }
+
+    /// Asked when needed, so that start-up does not load the positioning service.
+    [[nodiscard]] bool gpsEnabled() const { return stage.device().offersLocation(); }
+    /// Listens until a good fix has been stored in `userLatitude` and `userLongitude`.
+    void gpsMiPocision();
+    [[nodiscard]] bool isMobile() const { return stage.device().isOnMobileNetwork(); }
+
+    /// The app keeps no log.
+    static void myprint(const auto&... /*values*/) {}
+
+    Stage& stage;
+    Ref<ZynTabBar> tabBar;
+
+    Font userFont = systemFont;
+    Font userFontBold = systemFontBold;
+    Font userNumFont = systemFont;
+    Font userNumFontBold = systemFontBold;
+
+    QString helpWebsite;  ///< Online help.
+    QString helpWebsite2; ///< What is new.
+    QString helpWebsite3; ///< Help with translations.
+    QString helpWebsite4; ///< The video channel.
+
+    /// Raised by a screen that opens the day screen on the day being edited rather than on today.
+    bool flagCalendar = false;
+
+    /// Last, so that the screens go before what they use.
+    SceneManager scenes;
+
+private:
+    [[nodiscard]] std::vector<TabBar::Tab>
+    tabs(const QString& dayIcon, const QString& selectedDayIcon, int personasPage, int selected);
+    void showStorageError(const char* key);
+
+    Ref<Alert> storageError_;
+};
+
+} // namespace tallyra

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "shell/screen.h"
+
+namespace tallyra {
+
+/// The relay screen. It shows nothing: it removes the hidden screens and goes on to the one named
+/// in `escena`, which is therefore built afresh.
+class Rebote final : public Screen {
+public:
+    using Screen::Screen;
+
+    void didShow() override;
+    void reCreate() override {}
+};
+
+} // namespace tallyra

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/scene.h"
+
+#include <optional>
+
+namespace tallyra {
+
+/// What one screen hands to the next.
+struct SceneParams {
+    /// The screen to return to; for the relay screen, the one to go on to.
+    QString escena;
+    /// The slide on the way back.
+    Slide slide = Slide::up;
+    /// Remove the hidden screens once shown.
+    bool destroy = false;
+    /// For the relay screen: keep the hidden screens.
+    bool noDestroy = false;
+};
+
+} // namespace tallyra

@@ -1,0 +1,121 @@
+#include "shell/screen.h"
+
+namespace tallyra {
+
+Screen::Screen(MyGlobal& shared)
+    : Scene(shared.stage), myGlobal(shared), prefs(shared.prefs), builtFor_(stage().size())
+{}
+
+void Screen::willShow()
+{
+    // The size changed while this screen was hidden behind another.
+    if (builtFor_ != stage().size())
+        reCreate();
+}
+
+void Screen::reCreate()
+{
+    view().removeChildren();
+    overlay().removeChildren();
+    builtFor_ = stage().size();
+    create();
+}
+
+void Screen::drawFrame(const Frame& frame)
+{
+    view().add<Rect>({.frame = stage().area(), .color = prefs.userBackGroundColor});
+    body_ = &view().addGroup();
+    navBar_ = &newNavigationBar(view(), {.title = frame.title,
+                                         .subtitle = frame.subtitle,
+                                         .font = frame.font.value_or(myGlobal.userFontBold),
+                                         .titleColor = prefs.userNavBarFontColor,
+                                         .backgroundColor = prefs.userNavBarBackGroundColor,
+                                         .bottomLine = true,
+                                         .includeStatusBar = prefs.hasIosTheme(),
+                                         .leftButton = frame.leftButton,
+                                         .rightButton = frame.rightButton});
+    if (frame.shadow) {
+        view().add<Image>({.file = "images/shadow.png",
+                           .at = navBar_->frame().bottomLeft(),
+                           .size = QSizeF(stage().width(), 6),
+                           .anchor = anchor::topLeft,
+                           .alpha = 0.45});
+    }
+}
+
+NavBarButton Screen::barButton(const QString& icon, Action action)
+{
+    return {.defaultFile = icon, .onEvent = std::move(action)};
+}
+
+QRectF Screen::workArea() const
+{
+    constexpr double tabBarRoom = 51;
+    return stage().area().adjusted(0, navBar_->height() + 1, 0, -tabBarRoom);
+}
+
+double Screen::unitFor(double height) const
+{
+    return std::min(stage().width(), height) / 320;
+}
+
+void Screen::drawShaded(Node& parent, const QRectF& frame, const StoredColor& color)
+{
+    parent.add<Rect>({.frame = frame, .color = color, .gradientTo = color3D(color)});
+}
+
+void Screen::goTo(const QString& screen, Slide slide) const
+{
+    myGlobal.scenes.goTo(screen, slide);
+}
+
+void Screen::goTo(const QString& screen, Slide slide, const SceneParams& params) const
+{
+    myGlobal.scenes.goTo(screen, slide, params);
+}
+
+void Screen::showNotice(const QString& title, const QString& message) const
+{
+    Alert::show(stage(), *this, {.title = title, .message = message});
+}
+
+void Screen::showNoticeOf(const char* key) const
+{
+    showNotice(text(key, 1), text(key, 2));
+}
+
+void Screen::confirm(const QString& title, const QString& message, Action onYes,
+                     const char* declineKey) const
+{
+    Alert::show(stage(), *this,
+                {.title = title,
+                 .message = message,
+                 .buttons = {text(declineKey), text("si")},
+                 .onAnswer = [onYes = std::move(onYes)](int button) {
+                     if (button == 2)
+                         onYes();
+                 }});
+}
+
+void Screen::openKeyboard(const Keypad::Options& value,
+                          std::function<void(const NumberKeyboardResult&)> listener) const
+{
+    newNumberKeyboard(overlay(), {.value = value,
+                                  .cancelar = true,
+                                  .listener = std::move(listener),
+                                  .backgroundColor = prefs.userBackGroundColor,
+                                  .linesColor = prefs.userLineColor,
+                                  .dispColor = prefs.userNavBarFontColor,
+                                  .dispBkColor = color3D(prefs.userNavBarBackGroundColor),
+                                  .keybColor = prefs.userFontColor2});
+}
+
+WheelStyle Screen::wheelStyle() const
+{
+    return {.backgroundColor = prefs.userBackGroundColor,
+            .cancelar = true,
+            .buttonTitle = text("done"),
+            .font = myGlobal.userFont};
+}
+
+} // namespace tallyra

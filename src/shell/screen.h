@@ -1,0 +1,118 @@
+#pragma once
+
+#include "platform/button.h"
+#include "shell/myGlobal.h"
+#include "shell/sceneParams.h"
+#include "widgets/navigationBar.h"
+#include "widgets/numberKeyboard.h"
+#include "widgets/wheels.h"
+
+namespace tallyra {
+
+/// What all screens share: the frame, the way to texts and stored data, and the dialogs. Unless it
+/// says otherwise a screen removes the hidden ones once shown, and is drawn anew in a new size.
+class Screen : public Scene {
+public:
+    explicit Screen(MyGlobal& shared);
+
+    void willShow() override;
+    void didShow() override { myGlobal.scenes.removeHidden(); }
+    /// Removes all that the screen has drawn, its pickers included, and runs `create` again.
+    void reCreate() override;
+
+protected:
+    struct Frame {
+        QString title;
+        QString subtitle;
+        /// `userFontBold` when not given.
+        std::optional<Font> font;
+        std::optional<NavBarButton> leftButton;
+        std::optional<NavBarButton> rightButton;
+        bool shadow = true;
+    };
+
+    /// Draws the background and the navigation bar with its shadow, and makes `body`.
+    void drawFrame(const Frame& frame);
+    [[nodiscard]] static NavBarButton barButton(const QString& icon, Action action);
+    [[nodiscard]] NavigationBar& navBar() const { return *navBar_; }
+    /// The group to draw in: over the background and under the bar. Menus go into `view`.
+    [[nodiscard]] Node& body() const { return *body_; }
+
+    /// Between the navigation bar and the tab bar.
+    [[nodiscard]] QRectF workArea() const;
+    /// The layout unit: the smaller of the width and a height, in 320ths.
+    [[nodiscard]] double unitFor(double height) const;
+    /// Fills a rectangle with the 3D look's gradient from a colour down to its shade.
+    static void drawShaded(Node& parent, const QRectF& frame, const StoredColor& color);
+
+    [[nodiscard]] const Language& language() const { return myGlobal.language(); }
+    [[nodiscard]] QString text(const char* key) const { return language().text(key); }
+    [[nodiscard]] QString text(const char* key, int item) const
+    {
+        return language().text(key, item);
+    }
+
+    /// Null when the latest showing came without params.
+    [[nodiscard]] const SceneParams* params() const { return paramsAs<SceneParams>(); }
+    void goTo(const QString& screen, Slide slide = Slide::none) const;
+    void goTo(const QString& screen, Slide slide, const SceneParams& params) const;
+
+    void showNotice(const QString& title, const QString& message = {}) const;
+    /// A notice from items 1 and 2 of a text key.
+    void showNoticeOf(const char* key) const;
+    /// Asks with the buttons `declineKey` and `si`. Only the second acts.
+    void confirm(const QString& title, const QString& message, Action onYes,
+                 const char* declineKey = "cancelar") const;
+
+    /// Opens the number keyboard in the user's colours.
+    void openKeyboard(const Keypad::Options& value,
+                      std::function<void(const NumberKeyboardResult&)> listener) const;
+    [[nodiscard]] WheelStyle wheelStyle() const;
+
+    /// Whether a write went through. If not, the user is told.
+    template <class T>
+    [[nodiscard]] bool written(const Result<T>& result) const
+    {
+        if (!result)
+            myGlobal.showSaveError();
+        return bool(result);
+    }
+
+    /// Whether a read went through. If not, the user is told.
+    template <class T>
+    [[nodiscard]] bool readable(const Result<T>& result) const
+    {
+        if (!result)
+            myGlobal.showReadError();
+        return bool(result);
+    }
+
+    /// What was read or, after telling the user, nothing. Only for showing: never write on the
+    /// strength of it.
+    template <class T>
+    [[nodiscard]] T orEmpty(Result<T> result) const
+    {
+        return readable(result) ? *std::move(result) : T{};
+    }
+
+    /// If this fails the user is told, and the change reaches the file with the next save.
+    void savePreferences() const { std::ignore = written(myGlobal.savePreferences()); }
+
+    MyGlobal& myGlobal;
+    Preferences& prefs;
+
+private:
+    NavigationBar* navBar_ = nullptr;
+    Node* body_ = nullptr;
+    QSizeF builtFor_;
+};
+
+/// Registers a screen under its name. Further arguments go to its constructor.
+template <class T, class... Arguments>
+void addScreen(MyGlobal& myGlobal, const QString& name, Arguments... arguments)
+{
+    myGlobal.scenes.add(name,
+                        [=, &myGlobal] { return std::make_unique<T>(myGlobal, arguments...); });
+}
+
+} // namespace tallyra

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "shell/myGlobal.h"
+
+namespace tallyra {
+
+/// Opens the stored data, builds the shell round the registered screens and goes to the day
+/// screen. False if the database cannot be used: a notice then says so, and its answer calls
+/// `giveUp`.
+[[nodiscard]] bool startUp(MyGlobal& myGlobal, const Action& giveUp);
+
+} // namespace tallyra

@@ -1,0 +1,88 @@
+#include "support/appDriver.h"
+
+#include "core/day.h"
+#include "screens/screens.h"
+#include "shell/startUp.h"
+
+namespace tallyra {
+
+AppDriver::AppDriver(const AppSetup& setup) : StageDriver(setup.size, setup.now)
+{
+    if (setup.blank)
+        return;
+    Preferences returningUser = Preferences::firstRun();
+    returningUser.showTutorial = false;
+    folder.writePrefs(returningUser.toJson());
+    start();
+}
+
+void AppDriver::start()
+{
+    gaveUp_ = false;
+    myGlobal_ = std::make_unique<MyGlobal>(stage(), folder.path());
+    addScreens(*myGlobal_);
+    std::ignore = startUp(*myGlobal_, [this] { gaveUp_ = true; });
+    advance(0ms);
+}
+
+void AppDriver::stop()
+{
+    myGlobal_.reset();
+    newStage(stage().size().toSize());
+}
+
+void AppDriver::restart()
+{
+    stop();
+    start();
+}
+
+void AppDriver::open(const QString& screen, std::optional<SceneParams> params)
+{
+    myGlobal_->scenes.goTo(screen, Slide::none, params ? std::any(*params) : std::any());
+    settle();
+}
+
+void AppDriver::storeDay(DayData day)
+{
+    const QDate today = clock.today();
+    const QDate date(day.year > 0 ? day.year : today.year(),
+                     day.month > 0 ? day.month : today.month(),
+                     day.day > 0 ? day.day : today.day());
+    must(myGlobal_->saveDayData(date.year(), date.month(), date.day(), std::move(day)));
+    must(loadWorkingCopy(*myGlobal_, date));
+    prefs().isPeriodActive = true;
+    prefs().periodMonth = date.month();
+    prefs().periodYear = date.year();
+    must(myGlobal_->savePreferences());
+}
+
+void AppDriver::openDay(DayData day)
+{
+    storeDay(std::move(day));
+    prefs().isDayActive = true;
+    myGlobal_->flagCalendar = true;
+    open("view1");
+}
+
+DayData AppDriver::storedDay() const
+{
+    const auto rows =
+        must(myGlobal_->getDayData(prefs().activeYear, prefs().activeMonth, prefs().activeDay));
+    return rows.empty() ? DayData{} : rows.front();
+}
+
+int AppDriver::storeStudy(Persona person) const
+{
+    person.estudiobiblico = "1";
+    must(myGlobal_->saveNewPersona(person));
+    return must(myGlobal_->getTablaEstudiantes()).back().id;
+}
+
+void AppDriver::useColorSet(int number) const
+{
+    prefs().colorTheme = number;
+    static_cast<Colors&>(prefs()) = colorSets.at(std::size_t(number - 1)).colors;
+}
+
+} // namespace tallyra

@@ -1,0 +1,142 @@
+#include "support/tour.h"
+
+namespace tallyra {
+
+void storeSampleRecords(AppDriver& app)
+{
+    const std::vector<Persona> studies{
+        {.nombre = "Ana Ruiz",
+         .datospersona = "Works mornings at the bakery",
+         .estudiapublicacion = "Brochure",
+         .estudioseguiren = "Lesson 4"},
+        {.nombre = "Daniel Okafor",
+         .datospersona = "Prefers Saturdays",
+         .estudiapublicacion = "Study book",
+         .estudioseguiren = "Chapter 7"},
+        {.nombre = "Mei Lin",
+         .datospersona = "Studies with her daughter",
+         .estudiapublicacion = "Study book",
+         .estudioseguiren = "Chapter 2"},
+        {.nombre = "Tom Berger",
+         .datospersona = "Met at the market",
+         .estudiapublicacion = "Brochure",
+         .estudioseguiren = "Lesson 1"},
+    };
+    for (const Persona& study : studies)
+        app.storeStudy(study);
+
+    for (int back = 8; back >= 1; --back) {
+        const QDate month = QDate(2018, 3, 1).addMonths(-back);
+        must(app.myGlobal().saveMonthData(month.year(), month.month(),
+                                          {.publicaciones = 9 + back * 7 % 11,
+                                           .videos = 2 + back * 3 % 5,
+                                           .horas = back == 3 ? 32 : 16 + back * 5 % 9,
+                                           .revisitas = 6 + back * 5 % 7,
+                                           .numestudios = 2 + back % 2,
+                                           .precursor = back == 3 ? 2 : 1,
+                                           .horas2 = back % 3 * 4}));
+    }
+
+    const std::vector<DayData> days{
+        {.day = 3,
+         .publicaciones = 4,
+         .videos = 1,
+         .horas = 2,
+         .minutos = 30,
+         .revisitas = 2,
+         .estudiantes = {2}},
+        {.day = 6,
+         .publicaciones = 1,
+         .horas = 1,
+         .minutos = 10,
+         .revisitas = 1,
+         .estudiantes = {1}},
+        {.day = 8, .videos = 1, .horas2 = 3},
+        {.day = 10,
+         .publicaciones = 6,
+         .videos = 2,
+         .horas = 3,
+         .revisitas = 3,
+         .estudiantes = {2, 3}},
+        {.day = 13, .publicaciones = 2, .horas = 1, .minutos = 40, .revisitas = 1},
+        {.day = 15,
+         .publicaciones = 3,
+         .videos = 1,
+         .horas = 2,
+         .minutos = 20,
+         .revisitas = 2,
+         .estudiantes = {1}},
+    };
+    for (const DayData& day : days)
+        app.storeDay(day);
+}
+
+namespace {
+
+void addDayStops(std::vector<TourStop>& stops)
+{
+    stops.push_back({"day", [](AppDriver& app) { app.open("view1"); }});
+    stops.push_back({"day-all-modes", [](AppDriver& app) {
+                         Preferences& prefs = app.prefs();
+                         prefs.ldc = prefs.userLeftHand = prefs.efecto3D = prefs.calculator = true;
+                         prefs.autoSave = false;
+                         app.open("view1");
+                     }});
+    stops.push_back({"day-timer", [](AppDriver& app) {
+                         app.prefs().ldc = true;
+                         app.open("view1");
+                         app.tap("rightButton");
+                         app.tap(app.text("crono", 1));
+                         app.clock.setNow(app.clock.now().addSecs(5000));
+                         app.advance(2s);
+                         app.tap("rightButton");
+                     }});
+    stops.push_back({"day-keyboard", [](AppDriver& app) {
+                         app.prefs().calculator = true;
+                         app.open("view1");
+                         app.tap("minKeyb");
+                     }});
+    stops.push_back({"day-month-over", [](AppDriver& app) {
+                         app.clock.setNow(app.clock.now().addMonths(1));
+                         app.open("view1");
+                     }});
+    stops.push_back({"studies-picker", [](AppDriver& app) { app.open("seleccionaEstudiantes"); }});
+}
+
+void addMonthAndYearStops(std::vector<TourStop>& /*stops*/)
+{
+    // Month and service year
+}
+
+void addPeopleListStops(std::vector<TourStop>& /*stops*/)
+{
+    // People lists
+}
+
+void addFormStops(std::vector<TourStop>& /*stops*/)
+{
+    // Forms
+}
+
+void addSettingsStops(std::vector<TourStop>& /*stops*/)
+{
+    // Settings and help
+}
+
+} // namespace
+
+const std::vector<TourStop>& tour()
+{
+    static const std::vector<TourStop> stops = [] {
+        std::vector<TourStop> all;
+        addDayStops(all);
+        addMonthAndYearStops(all);
+        addPeopleListStops(all);
+        addFormStops(all);
+        addSettingsStops(all);
+        return all;
+    }();
+    return stops;
+}
+
+} // namespace tallyra
