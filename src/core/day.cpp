@@ -136,6 +136,11 @@ bool isMonthOver(const Preferences& prefs, QDate today)
     return today.month() != prefs.periodMonth || today.year() != prefs.periodYear;
 }
 
+bool isLaterThisMonth(QDate date, QDate today)
+{
+    return date > today && date.month() == today.month() && date.year() == today.year();
+}
+
 Result<> enterDay(Store& store, QDate today, bool flagCalendar)
 {
     Preferences& prefs = store.prefs;

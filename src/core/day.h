@@ -35,6 +35,8 @@ Result<bool> isWorkingCopyStored(Database& database, const Preferences& prefs);
 
 /// Whether today lies outside the calendar month that `periodMonth` and `periodYear` name.
 [[nodiscard]] bool isMonthOver(const Preferences& prefs, QDate today);
+/// Whether a date is a day of today's month that has not come yet, and so cannot be chosen.
+[[nodiscard]] bool isLaterThisMonth(QDate date, QDate today);
 
 /// The entry rule: keeps a held day, and otherwise takes today or, once the month in progress is
 /// over, its last day. If that day cannot be read, the active day stays.

@@ -1,5 +1,6 @@
 #include "screens/screens.h"
 
+#include "screens/day/seleccionaDia1.h"
 #include "screens/day/seleccionaEstudiantes.h"
 #include "screens/day/view1.h"
 
@@ -9,6 +10,7 @@ void addScreens(MyGlobal& myGlobal)
 {
     // Day
     addScreen<View1>(myGlobal, "view1");
+    addScreen<SeleccionaDia1>(myGlobal, "seleccionaDia1");
     addScreen<SeleccionaEstudiantes>(myGlobal, "seleccionaEstudiantes");
 
     // Month and service year

@@ -100,6 +100,12 @@ void addDayStops(std::vector<TourStop>& stops)
                          app.clock.setNow(app.clock.now().addMonths(1));
                          app.open("view1");
                      }});
+    stops.push_back({"day-picker", [](AppDriver& app) { app.open("seleccionaDia1"); }});
+    stops.push_back({"day-picker-selected", [](AppDriver& app) {
+                         app.prefs().ldc = true;
+                         app.open("seleccionaDia1");
+                         app.tap("12");
+                     }});
     stops.push_back({"studies-picker", [](AppDriver& app) { app.open("seleccionaEstudiantes"); }});
 }
 

@@ -1,0 +1,134 @@
+#include "screens/day/seleccionaDia1.h"
+
+#include "core/day.h"
+
+namespace tallyra {
+
+void SeleccionaDia1::create()
+{
+    drawFrame({
+        .title = text("selectDay"),
+        .leftButton = barButton("images/back_.png", [this] { backToDay(); }),
+        .rightButton = barButton("images/save2_off_.png", [this] { accept(); }),
+    });
+    body().add<Rect>({.frame = stage().area(), .color = prefs.userCellColor});
+    drawCalendar();
+}
+
+void SeleccionaDia1::drawCalendar()
+{
+    calendar_ = &body().add<Calendar>({
+        .top = navBar().height(),
+        .height = stage().height() / 2,
+        .zoomFactor = unit(),
+        .month = prefs.isPeriodActive ? prefs.activeMonth : today_.month(),
+        .year = prefs.isPeriodActive ? prefs.activeYear : today_.year(),
+        .firstWeekDay = prefs.userCalendarWeekStart,
+        .weekDaysNames = language().list("weekShortDaysNames"),
+        .monthNames = language().list("monthsNames"),
+        .boxColor = prefs.userBackGroundColor,
+        .boxTextColor = prefs.userFontColor,
+        .boxFont = myGlobal.userFont,
+        .boxFontSize = 12,
+        .boxLittleFontSize = 8,
+        .cellColor = prefs.userBackGroundColor,
+        .cellWeekEndColor = prefs.userCalendarColorEnd,
+        .cellOtherColor = prefs.userBackGroundColor,
+        .cellTextColor = prefs.userFontColor,
+        .cellFont = myGlobal.userFont,
+        .hideOtherMonthDays = true,
+        .hideMonthLittleNames = true,
+        .linesColor = prefs.userLineColor,
+        .upperLine = true,
+        .bottomLine = true,
+        .onRender = std::bind_front(&SeleccionaDia1::drawMarks, this),
+        .onTouch = [this](const QString& day, int month,
+                          int year) { select(QDate(year, month, day.toInt())); },
+    });
+}
+
+void SeleccionaDia1::drawMarks(Node& marks, const Calendar::Cell& cell) const
+{
+    if (cell.text.isEmpty())
+        return;
+    const int day = cell.text.toInt();
+    if (day == selected_.day()) {
+        drawSelection(marks, cell.frame.size());
+        return;
+    }
+    const std::vector<DayData> stored = orEmpty(myGlobal.getDayData(cell.year, cell.month, day));
+    if (!stored.empty())
+        drawStoredDay(marks, cell.frame.size(), stored.front());
+}
+
+void SeleccionaDia1::drawSelection(Node& marks, QSizeF cell) const
+{
+    const QRectF frame({}, cell);
+    marks.add<Rect>({.frame = frame, .color = prefs.userCalendarColorSelect});
+    marks.add<Text>({.id = "selectedDay",
+                     .text = QString::number(selected_.day()),
+                     .at = frame.center(),
+                     .font = myGlobal.userFontBold,
+                     .fontSize = 30 * unit(),
+                     .color = prefs.userCalendarColorTextSelect,
+                     .maxWidth = cell.width()});
+}
+
+void SeleccionaDia1::drawStoredDay(Node& marks, QSizeF cell, const DayData& day) const
+{
+    const auto drawIcon = [&](const QString& file) {
+        marks.add<Image>({.file = file,
+                          .at = {0.69 * cell.width(), 0.32 * cell.height()},
+                          .size = square(0.4 * std::min(cell.width(), cell.height())),
+                          .tint = accentTint(prefs)});
+    };
+    const auto drawTime = [&](Time time, const Font& font) {
+        marks.add<Text>({.text = time.toString(),
+                         .at = {0.5 * cell.width(), 0.75 * cell.height()},
+                         .font = font,
+                         .fontSize = 14 * unit(),
+                         .color = prefs.userFontColor2,
+                         .maxWidth = cell.width() - 4});
+    };
+
+    if (!day.time().isZero()) {
+        drawIcon("images/horas_orange_.png");
+        drawTime(day.time(), myGlobal.userFont);
+    } else if (prefs.ldc && !day.extraTime().isZero()) {
+        drawIcon("images/ldc2_orange.png");
+        drawTime(day.extraTime(), myGlobal.userNumFont);
+    } else {
+        drawIcon("images/pen_orange_.png");
+    }
+}
+
+void SeleccionaDia1::select(QDate day)
+{
+    if (day == selected_) {
+        accept();
+        return;
+    }
+    selected_ = day;
+    calendar_->renderAgain();
+    navBar().changeRightButton(barButton("images/save2_on_.png", [this] { accept(); }));
+}
+
+void SeleccionaDia1::accept()
+{
+    if (selected_.isNull())
+        return;
+    if (isLaterThisMonth(selected_, today_)) {
+        showNotice(text("errorDia"));
+    } else if (readable(holdDay(myGlobal, selected_))) {
+        savePreferences();
+        backToDay();
+    }
+}
+
+void SeleccionaDia1::backToDay()
+{
+    myGlobal.flagCalendar = true;
+    goTo("view1");
+}
+
+} // namespace tallyra

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "shell/screen.h"
+#include "widgets/calendar.h"
+
+namespace tallyra {
+
+/// The day picker: chooses, in a calendar of the month in progress, the day to edit.
+class SeleccionaDia1 final : public Screen {
+public:
+    using Screen::Screen;
+
+    void create() override;
+    void willHide() override { savePreferences(); }
+
+private:
+    void drawCalendar();
+    void drawMarks(Node& marks, const Calendar::Cell& cell) const;
+    void drawSelection(Node& marks, QSizeF cell) const;
+    void drawStoredDay(Node& marks, QSizeF cell, const DayData& day) const;
+    [[nodiscard]] double unit() const { return unitFor(stage().height()); }
+
+    void select(QDate day);
+    void accept();
+    void backToDay();
+
+    QDate today_ = clock().today();
+    /// Null until the first touch on a day.
+    QDate selected_;
+    Calendar* calendar_ = nullptr;
+};
+
+} // namespace tallyra
