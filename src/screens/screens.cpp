@@ -3,6 +3,9 @@
 #include "screens/day/seleccionaDia1.h"
 #include "screens/day/seleccionaEstudiantes.h"
 #include "screens/day/view1.h"
+#include "screens/settings/about.h"
+#include "screens/settings/seleccionaLanguage.h"
+#include "screens/settings/view5.h"
 
 namespace tallyra {
 
@@ -18,6 +21,9 @@ void addScreens(MyGlobal& myGlobal)
     // People
 
     // Settings and help
+    addScreen<View5>(myGlobal, "view5");
+    addScreen<SeleccionaLanguage>(myGlobal, "seleccionaLanguage");
+    addScreen<About>(myGlobal, "about");
 }
 
 } // namespace tallyra

@@ -1,5 +1,7 @@
 #include "support/tour.h"
 
+#include "platform/tableView.h"
+
 namespace tallyra {
 
 void storeSampleRecords(AppDriver& app)
@@ -124,9 +126,44 @@ void addFormStops(std::vector<TourStop>& /*stops*/)
     // Forms
 }
 
-void addSettingsStops(std::vector<TourStop>& /*stops*/)
+void addSettingsStops(std::vector<TourStop>& stops)
 {
-    // Settings and help
+    const auto settingsFrom = [](AppDriver& app, int row) {
+        app.open("view5");
+        app.find<TableView>("list").scrollToRow(row, 0ms);
+        app.settle();
+    };
+    // Six rows fit the smallest window, so these stops show every row between them.
+    for (const int row : {1, 6, 11, 16, 22, 28}) {
+        stops.push_back({u"settings-from-row-%1"_qs.arg(row), [=](AppDriver& app) {
+                             app.prefs().precuMode = 9;
+                             app.prefs().efecto3D = row == 22;
+                             settingsFrom(app, row);
+                         }});
+    }
+    for (const auto& [row, key] : {std::pair(7, "saltarMinutos"), {16, "mode"}, {18, "metaM"}}) {
+        stops.push_back({u"settings-wheel-"_qs + key, [=, row = row, key = key](AppDriver& app) {
+                             settingsFrom(app, row);
+                             app.tap(app.text(key));
+                         }});
+    }
+
+    stops.push_back({"interface-language", [](AppDriver& app) { app.open("seleccionaLanguage"); }});
+    stops.push_back({"interface-language-question", [](AppDriver& app) {
+                         app.open("seleccionaLanguage");
+                         const int row = app.prefs().langInUse == langIndex.front() ? 2 : 1;
+                         const TableView& list = app.find<TableView>("list");
+                         app.tapAt(list.rowGroup(row)->stageFrame().center());
+                     }});
+
+    stops.push_back({"about", [](AppDriver& app) { app.open("about"); }});
+    for (const QString button : {"translate", "iconSite"}) {
+        stops.push_back({"about-" + button, [button](AppDriver& app) {
+                             app.open("about");
+                             app.scrollTo(button);
+                             app.turnWheel(app.centerOf("column"), button == "iconSite" ? -2 : 0);
+                         }});
+    }
 }
 
 } // namespace

@@ -1,0 +1,30 @@
+#include "core/settings.h"
+
+namespace tallyra {
+
+void chooseServiceMode(Preferences& prefs, int mode)
+{
+    prefs.precuMode = mode;
+    if (mode < 1 || mode > std::ssize(modeGoalPresets))
+        return;
+
+    const GoalPreset& preset = modeGoalPresets.at(std::size_t(mode - 1));
+    prefs.precuModePersonal = preset.month;
+    prefs.precuModePersonalYear = preset.year;
+    prefs.precuModePersonalActive = preset.monthShown;
+    prefs.precuModePersonalYearActive = preset.yearShown;
+}
+
+void applyNextColorSet(Preferences& prefs)
+{
+    prefs.colorTheme = prefs.colorTheme < std::ssize(colorSets) ? prefs.colorTheme + 1 : 1;
+
+    const ColorSet& set = colorSets.at(std::size_t(prefs.colorTheme - 1));
+    static_cast<Colors&>(prefs) = set.colors;
+    if (prefs.hasIosTheme())
+        prefs.statusBar = set.statusBar;
+    else
+        prefs.navBarType = 1;
+}
+
+} // namespace tallyra

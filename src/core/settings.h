@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/preferences.h"
+
+// The settings that change more than their own preference.
+
+namespace tallyra {
+
+/// The goals that come with a service mode, in hours, and whether each is shown.
+struct GoalPreset {
+    int month;
+    int year;
+    bool monthShown;
+    bool yearShown;
+};
+
+/// For modes 1 to 6. The others have none.
+inline constexpr std::array<GoalPreset, 6> modeGoalPresets{{
+    {10, 120, false, false},
+    {30, 360, true, false},
+    {50, 600, true, false},
+    {70, 840, true, true},
+    {130, 1430, true, true},
+    {160, 1760, true, true},
+}};
+
+/// Sets the service mode, and the goals of its preset if it has one.
+void chooseServiceMode(Preferences& prefs, int mode);
+
+/// Takes the colours of the next set; after the last comes the first.
+void applyNextColorSet(Preferences& prefs);
+
+} // namespace tallyra

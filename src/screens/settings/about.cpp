@@ -1,0 +1,190 @@
+#include "screens/settings/about.h"
+
+#include "platform/scrollView.h"
+#include "shell/buildSettings.h"
+
+#include <QUrl>
+
+namespace tallyra {
+namespace {
+
+constexpr Color headingColor{1, 125 / 255.0, 0};
+constexpr double iconSide = 76;
+
+constexpr auto rightsNotice = "© The Tallyra contributors";
+constexpr auto iconCredit = "The icons of this app come from Bootstrap Icons (%1), © The Bootstrap "
+                            "Authors, and are used under the MIT License.";
+constexpr auto closingNotice =
+    "Tallyra is provided as it is, without warranty of any kind. It is built on Qt, used under the "
+    "GNU Lesser General Public License, version 3, and on SQLite, which is in the public domain.";
+
+QString siteName(const QString& address)
+{
+    const QString host = QUrl(address).host();
+    return host.isEmpty() ? address : host;
+}
+
+Device::Mail supportMail(const QString& version, const Device& device)
+{
+    const QString information = u"Tallyra 2016 - Version: %1 - Runing on: %2Version: %3"_qs.arg(
+        version, device.platformName(), device.platformVersion());
+    return {.to = {buildSettings::supportAddress},
+            .subject = "Tallyra v." + version,
+            .htmlBody = "<html><body>"
+                        "<p>Please, write me in English or Spanish. Thanks. </p>"
+                        "<p>Por favor, escríbeme solamente en Inglés o en Español. Gracias. </p>"
+                        "<p>"
+                        + information.toHtmlEscaped() + "</p></body></html>"};
+}
+
+} // namespace
+
+/// Stacks items, centred, each below the one before. Gaps and sizes are in layout units.
+class About::Column {
+public:
+    Column(Node& parent, double unit, double top) : parent_(parent), unit_(unit), bottom_(top) {}
+
+    [[nodiscard]] double bottom() const { return bottom_; }
+    void gap(double height) { bottom_ += height * unit_; }
+
+    void icon(const QString& file, double side)
+    {
+        place(parent_.add<Image>({.file = file, .size = square(side * unit_)}));
+    }
+
+    /// Scaled down to fit, and never up.
+    void picture(const QString& file, double maxHeight, Action onTap)
+    {
+        Image& image = parent_.add<Image>({.file = file});
+        const QSizeF room(width(), maxHeight * unit_);
+        image.setSize(image.size().scaled(room.boundedTo(image.size()), Qt::KeepAspectRatio));
+        image.onTap(std::move(onTap));
+        place(image);
+    }
+
+    void heading(const QString& text, double size, const Font& font = systemFont)
+    {
+        addText({.text = text, .font = font, .fontSize = size * unit_, .color = headingColor});
+    }
+
+    void paragraph(const QString& text, double size = 14, const Font& font = systemFont)
+    {
+        addText({.text = text, .font = font, .fontSize = size * unit_, .color = colors::white});
+    }
+
+    void button(const QString& id, const QString& label, Action onRelease)
+    {
+        place(parent_.add<Button>({.id = id,
+                                   .label = label,
+                                   .fontSize = 14 * unit_,
+                                   .maxWidth = width(),
+                                   .onRelease = std::move(onRelease)}));
+    }
+
+private:
+    [[nodiscard]] double width() const { return 0.8 * parent_.stage().width(); }
+
+    void addText(Text::Options text)
+    {
+        text.wrapWidth = width();
+        text.align = Align::center;
+        place(parent_.add<Text>(std::move(text)));
+    }
+
+    void place(Node& item)
+    {
+        item.setPos(parent_.stage().width() / 2, bottom_ + item.height() / 2);
+        bottom_ += item.height();
+    }
+
+    Node& parent_;
+    double unit_;
+    double bottom_;
+};
+
+void About::create()
+{
+    drawFrame({
+        .title = text("appTitle"),
+        .font = Font{"HelveticaNeue"},
+        .leftButton = barButton("images/back_.png", [this] { goTo("view5", Slide::left); }),
+        .rightButton = barButton("images/help1.png", link(myGlobal.helpWebsite)),
+        .shadow = false,
+    });
+    auto& scroll = body().add<ScrollView>(
+        {.id = "column", .frame = workArea().adjusted(0, -1, 0, 0), .friction = 0.8});
+    Rect& black = scroll.content().add<Rect>({.color = colors::black});
+
+    const double unit = unitFor(stage().height());
+    Column column(scroll.content(), unit, 0.245 * stage().height() - iconSide * unit / 2);
+    addApp(column);
+    addMaker(column);
+    addAppeal(column);
+    addCredits(column);
+
+    // Long texts in a low window make the column longer.
+    const double height = std::max(5.25 * stage().height(), column.bottom());
+    black.setSize({stage().width(), height});
+    scroll.setContentHeight(height);
+}
+
+void About::addApp(Column& column) const
+{
+    column.icon("Icon-76.png", iconSide);
+    column.gap(5);
+    column.paragraph("Version " + prefs.version, 12);
+    column.gap(30);
+    column.heading(text("about", 1), 23, myGlobal.userFont);
+    column.gap(10);
+    column.paragraph(text("about", 2), 14, myGlobal.userFont);
+    column.gap(20);
+    column.button("support", buildSettings::supportAddress, [this] { writeSupportMail(); });
+    column.gap(50);
+}
+
+void About::addMaker(Column& column) const
+{
+    column.paragraph(rightsNotice);
+    column.gap(15);
+    column.button("makerSite", siteName(buildSettings::makerUrl), link(buildSettings::makerUrl));
+    column.gap(70);
+}
+
+void About::addAppeal(Column& column) const
+{
+    column.heading(text("colaborar", 1), 23);
+    column.gap(20);
+    column.picture("images/helpMiCoffee1.jpg", 200, link(myGlobal.helpWebsite3));
+    column.gap(20);
+    column.paragraph(text("colaborar", 2));
+    column.gap(20);
+    column.button("translate", text("colaborar", 1), link(myGlobal.helpWebsite3));
+    column.gap(70);
+}
+
+void About::addCredits(Column& column) const
+{
+    const QString iconSite = siteName(buildSettings::iconSetUrl);
+    column.heading("CREDITS\n", 18);
+    column.gap(5);
+    column.paragraph(QString(iconCredit).arg(iconSite));
+    column.gap(20);
+    column.button("iconSite", iconSite, link(buildSettings::iconSetUrl));
+    column.gap(50);
+    column.paragraph(closingNotice);
+    column.gap(30);
+}
+
+Action About::link(const QString& address) const
+{
+    return [this, address] { stage().device().openUrl(address); };
+}
+
+void About::writeSupportMail() const
+{
+    Device& device = stage().device();
+    if (!device.showMail(supportMail(prefs.version, device)))
+        showNotice(text("emailError"));
+}
+
+} // namespace tallyra

@@ -1,0 +1,58 @@
+#include "screens/settings/seleccionaLanguage.h"
+
+namespace tallyra {
+
+void SeleccionaLanguage::create()
+{
+    drawFrame({
+        .title = u"%1 (%2)"_qs.arg(text("selectLang"), QString::number(langIndex.size())),
+        .leftButton = barButton("images/back_.png", [this] { backToSettings(); }),
+    });
+    drawList(
+        {.frame = workArea().adjusted(0, 0, 0, 2 * unit()), .rowCount = int(langIndex.size())});
+}
+
+double SeleccionaLanguage::rowHeight(int /*row*/) const
+{
+    return standardRowHeight(workArea().height(), unit());
+}
+
+void SeleccionaLanguage::drawRow(Node& group, int row)
+{
+    const QString& code = langIndex.at(row - 1);
+    drawCheckRow(
+        group,
+        {.text = myGlobal.lang[code].text("name"), .at = {16, 0}, .fontSize = 15 + 5 * unit()},
+        code == prefs.langInUse);
+}
+
+void SeleccionaLanguage::rowReleased(int row)
+{
+    const QString& langSeleccionado = langIndex.at(row - 1);
+    if (langSeleccionado == oldLanguage_) {
+        backToSettings();
+        return;
+    }
+
+    const Language& chosen = myGlobal.lang[langSeleccionado];
+    Alert::show(stage(), *this,
+                {.title = chosen.text("selectLenguaje"),
+                 .buttons = {chosen.text("cancelar"), chosen.text("si")},
+                 .onAnswer = [this, langSeleccionado](int button) {
+                     if (button == 2)
+                         changeLanguage(langSeleccionado);
+                 }});
+}
+
+void SeleccionaLanguage::changeLanguage(const QString& code)
+{
+    myGlobal.scenes.removeHidden();
+    prefs.langInUse = code;
+    savePreferences();
+    myGlobal.ajustaFont();
+    myGlobal.mainChangeButtons5(prefs.activeDay);
+    myGlobal.scenes.load("view5");
+    backToSettings();
+}
+
+} // namespace tallyra

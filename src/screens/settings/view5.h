@@ -1,0 +1,68 @@
+#pragma once
+
+#include "shell/listScreen.h"
+
+namespace tallyra {
+
+/// The settings tab: one list of switches, values, sub-forms and links. A change is saved at once.
+class View5 final : public ListScreen {
+public:
+    using ListScreen::ListScreen;
+
+    void create() override;
+
+private:
+    using Flag = bool Preferences::*;
+    using Number = int Preferences::*;
+
+    enum class ObjType { separator, logic, text };
+
+    struct Row {
+        QString label;
+        ObjType objType = ObjType::separator;
+        /// The preference that a switch shows.
+        Flag object = nullptr;
+        /// What a text row shows at the right, if anything.
+        std::function<QString()> value;
+        Action onTap;
+    };
+
+    struct Goal {
+        Number hours;
+        Flag isShown;
+        /// The wheel starts at 0, but a choice below this leaves the goal as it was.
+        int min;
+        int max;
+    };
+
+    [[nodiscard]] std::vector<Row> rowTable();
+    [[nodiscard]] Row switchRow(const QString& label, Flag flag);
+    [[nodiscard]] Row textRow(const QString& label, void (View5::*onTap)(),
+                              std::function<QString()> value = {});
+    [[nodiscard]] Row optionRow(const QString& label, Number number,
+                                const OptionWheelOptions& choices);
+    [[nodiscard]] Row goalRow(const QString& label, const Goal& goal);
+    [[nodiscard]] Row formRow(const QString& label, const QString& screen);
+    [[nodiscard]] Row linkRow(const QString& label, const QString& address);
+
+    [[nodiscard]] double unit() const { return unitFor(workArea().height()); }
+    [[nodiscard]] double rowHeight(int row) const override;
+    [[nodiscard]] bool isShaded(int row) const override;
+    void drawRow(Node& group, int row) override;
+    /// These two return the left edge of what they drew.
+    double drawSwitch(Node& group, bool isOn) const;
+    double drawValue(Node& group, const QString& value, const Text::Options& label) const;
+    void rowReleased(int row) override;
+
+    void nextColorTheme();
+    void toggleWeekStart();
+    void pickMode();
+    void pickOption(Number number, OptionWheelOptions choices);
+    void pickGoal(const Goal& goal);
+    void picked();
+    void showTutorial();
+
+    std::vector<Row> rows_;
+};
+
+} // namespace tallyra
