@@ -75,18 +75,25 @@ void Image::draw(QPainter& painter)
                        picture.rect());
 }
 
+QRectF Image::opening() const
+{
+    if (!mask_)
+        return {};
+    const QSizeF natural = stage().images().naturalSize(mask_->file);
+    QRectF place(0, 0, natural.width() * mask_->scaleX, natural.height() * mask_->scaleY);
+    place.moveCenter(mask_->center);
+    return place;
+}
+
 QPixmap Image::masked(const QPixmap& picture, double pixelRatio) const
 {
-    Images& images = stage().images();
-    const QSizeF natural = images.naturalSize(mask_->file);
-    const QSizeF opening(natural.width() * mask_->scaleX, natural.height() * mask_->scaleY);
-    const QPointF corner = mask_->center - QPointF(opening.width(), opening.height()) / 2;
-
+    const QRectF place = opening();
     QPixmap result(picture.size());
     result.fill(Qt::transparent);
     QPainter painter(&result);
-    painter.drawPixmap((corner * pixelRatio).toPoint(),
-                       images.render({.name = mask_->file, .size = opening}, pixelRatio));
+    painter.drawPixmap(
+        (place.topLeft() * pixelRatio).toPoint(),
+        stage().images().render({.name = mask_->file, .size = place.size()}, pixelRatio));
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.drawPixmap(0, 0, picture);
     return result;

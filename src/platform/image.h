@@ -47,6 +47,8 @@ public:
     [[nodiscard]] const QString& file() const { return file_; }
     [[nodiscard]] std::optional<Color> tint() const { return tint_; }
     [[nodiscard]] const std::optional<Mask>& mask() const { return mask_; }
+    /// Where the mask lies, measured from the image's top left corner. Null without a mask.
+    [[nodiscard]] QRectF opening() const;
 
     void setFile(const QString& file);
     void setFrame(const QRectF& frame);

@@ -1,5 +1,7 @@
 #include "screens/day/view1.h"
 
+#include "screens/settings/tutorial.h"
+
 namespace tallyra {
 
 void View1::create()
@@ -90,7 +92,20 @@ void View1::refreshBarButtons()
     }
 }
 
-void View1::offerTutorial() {}
+void View1::offerTutorial()
+{
+    Alert::show(stage(), *this,
+                {.title = text("deseaTutorial", 1),
+                 .message = text("deseaTutorial", 2),
+                 .buttons = {text("no"), text("si")},
+                 .onAnswer = [this](int button) {
+                     if (button == 2)
+                         runTutorialIfUpright(myGlobal, overlay());
+                     else
+                         prefs.showTutorial = false;
+                     savePreferences();
+                 }});
+}
 
 void View1::stepCount(DayRows::Count count, int direction)
 {

@@ -1,0 +1,165 @@
+#include "screens/settings/tutorial.h"
+
+#include "platform/toast.h"
+
+namespace tallyra {
+namespace {
+
+constexpr QSizeF screenshotSize{320, 568};
+constexpr QSizeF handSize{150, 192};
+constexpr Color titleColor{1, 125.0 / 255, 0};
+constexpr double textMargin = 6;
+
+double pictureScaleFor(QSizeF window)
+{
+    return window.width() / screenshotSize.width() < 2 ? 0.8 : 0.7;
+}
+
+/// The width in 320ths, or less in a window that is too low for the whole picture.
+double unitFor(QSizeF window)
+{
+    return std::min(window.width() / screenshotSize.width(),
+                    window.height() / (screenshotSize.height() * pictureScaleFor(window)));
+}
+
+} // namespace
+
+TutorialOverlay::TutorialOverlay(Node& parent, const Options& options)
+    : Node(parent, {}), myGlobal_(options.myGlobal), stepsLeft_(options.steps),
+      pictureScale_(pictureScaleFor(stage().size())), unit_(unitFor(stage().size())),
+      pictureSize_(screenshotSize * unit_ * pictureScale_)
+{
+    add<Rect>(
+        {.id = "tutorialBackdrop", .frame = stage().area(), .color = colors::black.withAlpha(0.4)})
+        .swallowTouches();
+    addPanel();
+    show();
+    avanza();
+    showHand();
+}
+
+void TutorialOverlay::addPanel()
+{
+    panel_ = &newPanel(*this, {.location = Panel::Location::bottom,
+                               .width = stage().width(),
+                               .height = stage().height(),
+                               .speed = 700ms,
+                               .inEasing = QEasingCurve::OutCubic,
+                               .outEasing = QEasingCurve::OutCubic,
+                               .onComplete = [this](const Panel& panel) {
+                                   if (panel.completeState() == Panel::State::hidden)
+                                       remove();
+                               }});
+    const QRectF area = panel_->bounds();
+    panel_->add<Rect>({.id = "tutorialBackground", .frame = area, .color = colors::black})
+        .onRelease([this] { avanza(); });
+    closeButton_ = &panel_->add<Button>({
+        .id = "tutorialClose",
+        .at = area.topLeft() + QPointF(0.9 * area.width(), 0.1 * area.height()),
+        .size = square(32 * unit_),
+        .defaultFile = "images/cancelNaranja.png",
+        .overFile = "images/cancelNaranja.png",
+        .onRelease = [this] { hide(); },
+    });
+}
+
+void TutorialOverlay::avanza()
+{
+    if (stepsLeft_.empty()) {
+        hide();
+        return;
+    }
+    const auto& [picture, spotlight, texts] = stepsLeft_.front();
+    stepsLeft_ = stepsLeft_.subspan(1);
+
+    hand_.remove();
+    if (picture)
+        showPicture(*picture);
+    if (spotlight)
+        aim(*spotlight);
+    if (texts) {
+        const Language& language = myGlobal_.language();
+        const QStringList items =
+            texts->titleOnly ? QStringList(language.text(texts->key)) : language.list(texts->key);
+        imprimeTexto(items.value(0), items.value(1), texts->titleOffset, texts->bodyOffset);
+    }
+}
+
+void TutorialOverlay::showPicture(const TutorialStep::Picture& picture)
+{
+    picture_.remove();
+    picture_ =
+        panel_->add<Image>({.id = "tutorialPicture", .file = picture.file, .size = pictureSize_});
+    maskFile_ = picture.opening == TutorialStep::Shape::circle
+                    ? "images/tutorial/circleMask3.png"
+                    : "images/tutorial/cuadradaMask3.png";
+    // In a low window an opening reaches the button, and must not hide it.
+    closeButton_->toFront();
+}
+
+void TutorialOverlay::aim(const TutorialStep::Spotlight& spotlight)
+{
+    const QSizeF scale = spotlight.scale * unit_ * pictureScale_;
+    picture_->setMask({.file = maskFile_,
+                       .center = {spotlight.center.x() * pictureSize_.width(),
+                                  spotlight.center.y() * pictureSize_.height()},
+                       .scaleX = scale.width(),
+                       .scaleY = scale.height()});
+}
+
+void TutorialOverlay::showHand()
+{
+    hand_ = panel_->add<Image>({.id = "tutorialHand",
+                                .file = "images/tutorial/touchscreenNaranja.png",
+                                .size = handSize * unit_ * pictureScale_});
+}
+
+void TutorialOverlay::imprimeTexto(const QString& title, const QString& body, double titleOffset,
+                                   double bodyOffset)
+{
+    title_.remove();
+    body_.remove();
+    title_ = panel_->add<Text>({.id = "tutorialTitle",
+                                .text = title,
+                                .at = {0, titleOffset * pictureSize_.height()},
+                                .anchor = anchor::top,
+                                .font = myGlobal_.userFont,
+                                .fontSize = 25 * unit_,
+                                .color = titleColor,
+                                .maxWidth = panel_->width() - 2 * textMargin * unit_});
+    const double bodyTop = bodyOffset * pictureSize_.height();
+    body_ = panel_->add<Text>({.id = "tutorialBody",
+                               .text = body,
+                               .at = {0, bodyTop},
+                               .anchor = anchor::top,
+                               .font = myGlobal_.userFont,
+                               .fontSize = 16 * unit_,
+                               .color = colors::white,
+                               .wrapWidth = pictureSize_.width(),
+                               .align = Align::center,
+                               .maxHeight = std::min(pictureSize_.width(), roomBelow(bodyTop))});
+}
+
+/// How far a text may run from its top: to the opening if that lies below, else to the panel's
+/// edge.
+double TutorialOverlay::roomBelow(double top) const
+{
+    if (picture_) {
+        const double openingTop = picture_->frame().top() + picture_->opening().top();
+        if (openingTop > top)
+            return openingTop - top;
+    }
+    return panel_->bounds().bottom() - textMargin * unit_ - top;
+}
+
+void runTutorialIfUpright(MyGlobal& myGlobal, Node& parent)
+{
+    if (myGlobal.stage.isLandscape()) {
+        showToast(myGlobal.stage, myGlobal.language().text("deviceVertical"));
+        return;
+    }
+    runTutorial(myGlobal, parent);
+    myGlobal.prefs.showTutorial = false;
+}
+
+} // namespace tallyra
