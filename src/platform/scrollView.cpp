@@ -47,7 +47,7 @@ void ScrollView::takeOverTouch()
 bool ScrollView::wheelTurned(double notches)
 {
     constexpr double distancePerNotch = 64;
-    return !locked_ && scroller_.nudge(-notches * distancePerNotch);
+    return scroller_.nudge(-notches * distancePerNotch);
 }
 
 void ScrollView::pressChanged(const Touch& touch)

@@ -36,7 +36,7 @@ public:
     /// Brings a view that was scrolled beyond its content back to it.
     void settle();
 
-    /// While locked, neither drags nor the wheel scroll it.
+    /// While locked, drags do not scroll it. The mouse wheel still does.
     void setLocked(bool locked) { locked_ = locked; }
     [[nodiscard]] bool isLocked() const { return locked_; }
     /// Makes the touch in progress this view's, wherever it began.

@@ -8,6 +8,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+
+#include <limits>
 
 namespace tallyra {
 namespace {
@@ -56,11 +59,16 @@ void TextInput::createEditor()
         box_->setFrameShape(QFrame::NoFrame);
         box_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box_->document()->setDocumentMargin(0);
         box_->viewport()->setAutoFillBackground(false);
         QObject::connect(box_, &QPlainTextEdit::textChanged, [edited] { edited(); });
     } else {
-        editor = line_ = new QLineEdit(options_.text);
+        editor = line_ = new QLineEdit;
+        line_->setMaxLength(std::numeric_limits<int>::max());
+        line_->setText(options_.text);
         line_->setFrame(false);
+        // Takes back the editor's own margin, so that its text starts at the frame's edge.
+        line_->setTextMargins(-2, 0, -2, 0);
         const auto submitted = guard([this] { notify(options_.onSubmitted); });
         QObject::connect(line_, &QLineEdit::textEdited, [edited] { edited(); });
         QObject::connect(line_, &QLineEdit::returnPressed, [submitted] { submitted(); });
@@ -127,6 +135,16 @@ void TextInput::showEditMenu(QPoint screenPosition)
     menu->setParent(&stage().window(), Qt::Popup);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(screenPosition);
+}
+
+bool TextInput::wheelTurned(double notches)
+{
+    if (box_ == nullptr)
+        return false;
+    QScrollBar& lines = *box_->verticalScrollBar();
+    const int before = lines.value();
+    lines.setValue(before + (notches > 0 ? -1 : 1));
+    return lines.value() != before;
 }
 
 void TextInput::beginEditing()

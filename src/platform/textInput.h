@@ -13,13 +13,15 @@ enum class KeyboardType { standard, number, decimal, phone, email, url };
 /// The system's own text editor, without a background, on one line or on several.
 class TextInput : public Node {
 public:
+    static constexpr double ownFontSize = 16;
+
     struct Options {
         QString id;
         QRectF frame;
         bool multiLine = false;
         QString text;
         Font font = systemFont;
-        double fontSize = 16;
+        double fontSize = ownFontSize;
         Color color = colors::black;
         KeyboardType keyboard = KeyboardType::standard;
         Action onBegan;
@@ -43,6 +45,8 @@ public:
     void takeFocus();
     /// Cut, copy and paste.
     void showEditMenu(QPoint screenPosition);
+
+    bool wheelTurned(double notches) override;
 
 private:
     friend class Stage;

@@ -83,9 +83,7 @@ void Window::mouseReleaseEvent(QMouseEvent* event)
 void Window::wheelEvent(QWheelEvent* event)
 {
     constexpr double anglePerNotch = 120;
-    if (isOverEditor(event->position()))
-        QGraphicsView::wheelEvent(event);
-    else
+    if (event->angleDelta().y() != 0)
         stage_.touches().turnWheel(event->position(), event->angleDelta().y() / anglePerNotch);
 }
 

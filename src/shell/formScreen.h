@@ -1,0 +1,65 @@
+#pragma once
+
+#include "shell/formColumn.h"
+#include "shell/screen.h"
+#include "widgets/zynFormScrollInput.h"
+
+namespace tallyra {
+
+/// A screen around one scrolling form, with done at the right of its bar. Its `create` calls
+/// `drawFormFrame`, fills a `newColumn` and hands that to `drawForm`.
+class FormScreen : public Screen {
+public:
+    using Screen::Screen;
+
+    /// Takes the way back from params that name one. Removes the hidden screens only if they ask.
+    void didShow() override;
+    /// Keeps what was typed and switched.
+    void reCreate() override;
+
+protected:
+    /// Where `goBack` leads.
+    struct WayBack {
+        QString escena;
+        Slide slide = Slide::up;
+    };
+
+    /// The done button. The keyboard focus has been released, so the texts are complete.
+    virtual void save() = 0;
+
+    void drawFormFrame(const QString& title, NavBarButton leftButton);
+    /// Each releases the keyboard focus before it acts.
+    [[nodiscard]] NavBarButton cancelButton(Action action) const;
+    [[nodiscard]] NavBarButton deleteButton(Action action) const;
+
+    /// In `userFont` and the screen's own layout unit unless others are given.
+    [[nodiscard]] FormColumn newColumn(std::optional<Font> font = {},
+                                       std::optional<double> unit = {}) const;
+    /// The form scrolls over `formHeight`, or further if its items need that.
+    void drawForm(const FormColumn& column, double formHeight);
+    [[nodiscard]] ZynFormScrollInput& form() const { return *form_; }
+    [[nodiscard]] double unit() const { return unitFor(workArea().height()); }
+
+    /// The text of an input, as it stands and without the white space around it.
+    [[nodiscard]] QString typed(const QString& id) const;
+    [[nodiscard]] QString trimmed(const QString& id) const;
+    [[nodiscard]] bool isOn(const QString& id) const;
+
+    /// Whether a trimmed name has been given. If not, the user is told.
+    [[nodiscard]] bool hasName(const QString& name) const;
+    /// Asks before a delete. If `erase` then gives true, goes back.
+    void confirmDelete(const QString& title, const QString& message, std::function<bool()> erase);
+
+    void goBack() const { goTo(wayBack.escena, wayBack.slide); }
+    void goBack(const SceneParams& params) const { goTo(wayBack.escena, wayBack.slide, params); }
+
+    WayBack wayBack;
+
+private:
+    [[nodiscard]] NavBarButton formButton(const QString& icon, Action action) const;
+    [[nodiscard]] Color titleColor() const;
+
+    ZynFormScrollInput* form_ = nullptr;
+};
+
+} // namespace tallyra

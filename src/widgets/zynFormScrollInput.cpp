@@ -1,0 +1,411 @@
+#include "widgets/zynFormScrollInput.h"
+
+#include "platform/stage.h"
+
+namespace tallyra {
+namespace {
+
+using Type = FormItem::Type;
+using TitlePosition = FormItem::TitlePosition;
+using Control = ZynFormScrollInput::Control;
+
+/// Between a title and the edge of the form.
+constexpr double titleMargin = 4;
+
+template <class T>
+void fillIn(std::optional<T>& value, const std::type_identity_t<T>& fallback)
+{
+    if (!value)
+        value = fallback;
+}
+
+ZynFormScrollInput::Options sizedFor(const Stage& stage, ZynFormScrollInput::Options options)
+{
+    fillIn(options.width, stage.width());
+    fillIn(options.height, stage.height());
+    fillIn(options.formWidth, *options.width);
+    fillIn(options.formHeight, 3 * stage.height());
+    fillIn(options.textTopOffset, 0.01 * stage.height());
+    return options;
+}
+
+double estimatedKeyboardHeight(const Stage& stage)
+{
+    const double height = stage.height();
+    if (stage.device().platformName() == "Android")
+        return 0.6 * height;
+    const double share = height <= 480   ? 0.5
+                         : height <= 568 ? 0.445
+                         : height <= 667 ? 0.386
+                         : height <= 736 ? 0.368
+                                         : 0.32;
+    return share * height + 10;
+}
+
+TitlePosition titlePositionOf(const FormItem& item)
+{
+    if (item.type == Type::textBox && item.tittlePosition != TitlePosition::aboveLeft)
+        return TitlePosition::aboveCentered;
+    if (item.type == Type::textField && item.tittlePosition == TitlePosition::right)
+        return TitlePosition::left;
+    return item.tittlePosition;
+}
+
+TextEntry* inputOf(const Control* control)
+{
+    return control != nullptr ? control->input() : nullptr;
+}
+
+std::optional<QString> textOf(const TextEntry* input)
+{
+    return input != nullptr ? std::optional(input->getText()) : std::nullopt;
+}
+
+bool write(TextEntry* input, const QString& text, bool append)
+{
+    if (input != nullptr)
+        append ? input->addText(text) : input->setText(text);
+    return input != nullptr;
+}
+
+bool erase(TextEntry* input)
+{
+    if (input != nullptr)
+        input->clear();
+    return input != nullptr;
+}
+
+} // namespace
+
+ZynFormScrollInput::ZynFormScrollInput(Node& parent, Options options)
+    : Node(parent, {.id = options.id,
+                    .at = {options.left.value_or(options.x), options.top.value_or(options.y) + 1}}),
+      options_(sizedFor(stage(), std::move(options))),
+      keyboardHeight_(options_.keyboardSize.value_or(estimatedKeyboardHeight(stage()))),
+      view_(add<ScrollView>({.frame = {0, 0, *options_.width, *options_.height + 1},
+                             .contentHeight = *options_.formHeight,
+                             .friction = 0.8,
+                             .onPress = [this] { stage().releaseKeyboardFocus(); }}))
+{
+    setSize(view_.size());
+    content().add<Rect>({.frame = {0, 0, *options_.formWidth, *options_.formHeight},
+                         .color = options_.backGroundColor});
+    if (options_.showKeyboard) {
+        content().add<Rect>(
+            {.frame = {0, height() - keyboardHeight_, *options_.formWidth, keyboardHeight_},
+             .color = {1, 0, 0, 0.3}});
+    }
+
+    int place = 0;
+    for (const FormItem& item : std::exchange(options_.table, {})) {
+        if (Node* object = drawItem(withDefaults(item), ++place))
+            controls_.push_back({item.type, item.id, object});
+    }
+}
+
+const Control* ZynFormScrollInput::getObjectReference(int position) const
+{
+    const bool exists = position >= 1 && position <= std::ssize(controls_);
+    return exists ? &controls_[std::size_t(position - 1)] : nullptr;
+}
+
+const Control* ZynFormScrollInput::getObjectReferenceByName(const QString& name) const
+{
+    const auto found =
+        std::ranges::find(controls_.rbegin(), controls_.rend(), name, &Control::myId);
+    return name.isEmpty() || found == controls_.rend() ? nullptr : &*found;
+}
+
+TextEntry* ZynFormScrollInput::inputNamed(const QString& name) const
+{
+    const auto found = std::find_if(controls_.rbegin(), controls_.rend(), [&](const Control& each) {
+        return each.myId == name && each.input() != nullptr;
+    });
+    return name.isEmpty() || found == controls_.rend() ? nullptr : found->input();
+}
+
+std::optional<QString> ZynFormScrollInput::getOneValue(int position) const
+{
+    return textOf(inputOf(getObjectReference(position)));
+}
+
+std::optional<QString> ZynFormScrollInput::getOneValueByName(const QString& name) const
+{
+    return textOf(inputNamed(name));
+}
+
+bool ZynFormScrollInput::setOneValue(int position, const QString& text, bool append)
+{
+    return write(inputOf(getObjectReference(position)), text, append);
+}
+
+bool ZynFormScrollInput::setOneValueByName(const QString& name, const QString& text, bool append)
+{
+    return write(inputNamed(name), text, append);
+}
+
+bool ZynFormScrollInput::clear(int position)
+{
+    return erase(inputOf(getObjectReference(position)));
+}
+
+bool ZynFormScrollInput::clearByName(const QString& name)
+{
+    return erase(inputOf(getObjectReferenceByName(name)));
+}
+
+std::optional<FormValues> ZynFormScrollInput::getAllValues() const
+{
+    if (controls_.empty())
+        return std::nullopt;
+    FormValues values;
+    for (const Control& control : controls_) {
+        if (const TextEntry* input = control.input())
+            values.emplace_back(input->getText());
+        else if (const Switch* toggle = control.toggle())
+            values.emplace_back(toggle->isOn());
+    }
+    return values;
+}
+
+bool ZynFormScrollInput::setAllValues(const FormValues& values)
+{
+    auto value = values.begin();
+    for (const Control& control : controls_) {
+        if (value == values.end())
+            break;
+        if (Switch* toggle = control.toggle()) {
+            toggle->setOn(*value++ == FormValue(true));
+        } else if (control.input() != nullptr && std::holds_alternative<QString>(*value)) {
+            if (!control.input()->setText(std::get<QString>(*value++)))
+                control.input()->clear();
+        }
+    }
+    return !values.empty() && !controls_.empty();
+}
+
+FormItem ZynFormScrollInput::withDefaults(FormItem item) const
+{
+    fillIn(item.x, 0.5 * *options_.formWidth);
+    fillIn(item.width, 0.95 * *options_.formWidth);
+    fillIn(item.tittleFontColor, options_.tittleFontColor);
+    fillIn(item.tittleFontSize, options_.tittleFontSize);
+    fillIn(item.tittleOffset, options_.tittleOffset);
+    fillIn(item.font, options_.font);
+    fillIn(item.strokeWidth, options_.strokeWidth.value_or(item.type == Type::separator ? 1 : 0));
+    fillIn(item.strokeColor, options_.strokeColor);
+    fillIn(item.roundSize, options_.roundSize);
+    fillIn(item.x1, 0.05 * stage().width());
+    fillIn(item.x2, 0.95 * stage().width());
+
+    // On a low screen the keyboard would otherwise leave less than a line to type in.
+    constexpr double threeLines = 66;
+    fillIn(item.maxEditableHeight, std::max(0.9 * (height() - keyboardHeight_), threeLines));
+    if (item.type == Type::textBox)
+        item.anchorX = 0.5;
+    return item;
+}
+
+Node* ZynFormScrollInput::drawItem(const FormItem& item, int place)
+{
+    switch (item.type) {
+    case Type::textField:
+        return &withTitle(item, zynNewTextField(content(), inputOptions(item, place)));
+    case Type::textBox:
+        return &withTitle(item, zynNewTextBox(content(), inputOptions(item, place)));
+    case Type::separator:
+        return item.tittle.isEmpty() ? nullptr : &drawSeparator(item);
+    case Type::button:
+        return &withTitle(item, drawButton(item));
+    case Type::onOff:
+        return &drawSwitch(item);
+    case Type::checkBox:
+        return &withTitle(item, drawSwitch(item));
+    case Type::image:
+        return item.image.isEmpty()
+                   ? nullptr
+                   : &content().add<Image>({.id = item.id,
+                                            .file = item.image,
+                                            .at = {*item.x, item.controlLine()},
+                                            .size = QSizeF(*item.width, item.height),
+                                            .anchor = item.anchor(),
+                                            .tint = item.color});
+    case Type::wrappedText:
+    case Type::text:
+        return item.tittle.isEmpty() ? nullptr : &drawText(item);
+    }
+    return nullptr;
+}
+
+TextEntry::Options ZynFormScrollInput::inputOptions(const FormItem& item, int place)
+{
+    return {.id = place,
+            .myId = item.id,
+            .x = *item.x,
+            .y = item.controlLine(),
+            .width = item.width,
+            .height = item.height,
+            .anchorX = item.anchorX,
+            .anchorY = item.anchorY,
+            .font = *item.font,
+            .fontSize = item.fontSize,
+            .text = item.text,
+            .placeHolder = item.placeHolder,
+            .inputType = item.keybType,
+            .textColor = item.textColor,
+            .backGroundColor = item.backGroundColor,
+            .shadow = item.shadow,
+            .strokeWidth = *item.strokeWidth,
+            .strokeColor = *item.strokeColor,
+            .roundSize = *item.roundSize,
+            .isNotEditable = item.isNotEditable,
+            .autoMark = options_.autoMark,
+            .tablaAutoTexto = options_.tablaAutoTexto,
+            .onSelect =
+                [this](double controlLine, double inputHeight) {
+                    bringIntoView(controlLine, inputHeight);
+                    view_.setLocked(true);
+                },
+            .onExit =
+                [this](double /*controlLine*/) {
+                    view_.setLocked(false);
+                    view_.settle();
+                },
+            .maxEditableHeight = item.maxEditableHeight,
+            .onMove = [this](const Touch&) { view_.takeOverTouch(); },
+            .onTapListener = item.onTapListener};
+}
+
+Node& ZynFormScrollInput::drawSeparator(const FormItem& item)
+{
+    constexpr double shortestLine = 40;
+    const QPointF middle(stage().width() / 2, item.controlLine());
+    Text& text = content().add<Text>(
+        {.id = item.id,
+         .text = item.tittle,
+         .at = middle,
+         .font = *item.font,
+         .fontSize = item.fontSize.value_or(*item.tittleFontSize),
+         .color = *item.tittleFontColor,
+         .maxWidth = item.tittleMaxWidth.value_or(*item.x2 - *item.x1 - 2 * shortestLine)});
+
+    const double gap = item.anchorX * text.width() + *item.tittleOffset;
+    for (const auto& [from, to] :
+         {std::pair(*item.x1, middle.x() - gap), std::pair(middle.x() + gap, *item.x2)}) {
+        content().add<Line>({.from = {from, middle.y()},
+                             .to = {to, middle.y()},
+                             .color = *item.tittleFontColor,
+                             .width = *item.strokeWidth});
+    }
+    return text;
+}
+
+Node& ZynFormScrollInput::drawButton(const FormItem& item)
+{
+    return content().add<Button>(
+        {.id = item.id,
+         .at = {*item.x + (0.5 - item.anchorX) * *item.width, item.controlLine()},
+         .size = QSizeF(*item.width, item.height),
+         .defaultFile = item.buttonImageOn,
+         .overFile = item.buttonImageOff,
+         .onRelease = [id = item.id, listener = item.buttonListener] { notify(listener, id); }});
+}
+
+Node& ZynFormScrollInput::drawSwitch(const FormItem& item)
+{
+    const bool isCheckBox = item.type == Type::checkBox;
+    return content().add<Switch>(
+        {.id = item.id,
+         .at = {*item.x, item.controlLine()},
+         .anchor = item.anchor(),
+         .style = isCheckBox ? Switch::Style::checkBox : Switch::Style::onOff,
+         .on = item.state,
+         .animated = false,
+         .onChange = isCheckBox ? item.checkListener : item.switchListener});
+}
+
+Node& ZynFormScrollInput::drawText(const FormItem& item)
+{
+    Text::Options text = titleOf(item);
+    text.id = item.id;
+    text.at = {*item.x, item.controlLine()};
+    text.anchor = item.anchor();
+    if (item.type == Type::wrappedText)
+        text.wrapWidth = item.width;
+    else
+        text.maxWidth = item.tittleMaxWidth.value_or(*item.width);
+    return content().add<Text>(text);
+}
+
+Text::Options ZynFormScrollInput::titleOf(const FormItem& item) const
+{
+    return {.text = item.tittle,
+            .font = options_.tittleFont,
+            .fontSize = *item.tittleFontSize,
+            .color = item.type == Type::checkBox ? item.textColor : *item.tittleFontColor};
+}
+
+Node& ZynFormScrollInput::withTitle(const FormItem& item, Node& control)
+{
+    if (item.tittle.isEmpty())
+        return control;
+
+    const QRectF frame = control.frame();
+    const double gap = *item.tittleOffset;
+    const double formRight = *options_.formWidth - titleMargin;
+    const TitlePosition position = titlePositionOf(item);
+    const bool centersPair =
+        item.type == Type::button && position == TitlePosition::right && item.anchorX == 0.5;
+
+    Text::Options title = titleOf(item);
+    const auto place = [&](double x, double y, QPointF anchor, double room) {
+        title.at = {x, y};
+        title.anchor = anchor;
+        title.maxWidth = item.tittleMaxWidth.value_or(room);
+    };
+    switch (position) {
+    case TitlePosition::aboveCentered:
+        place(*item.x, frame.top() - gap, anchor::bottom, formRight - titleMargin);
+        break;
+    case TitlePosition::aboveLeft: {
+        const double left = *item.x - *item.width * item.anchorX;
+        place(left, frame.top() - gap, anchor::bottomLeft, formRight - left);
+        break;
+    }
+    case TitlePosition::left:
+        place(frame.left() - gap, frame.center().y(), anchor::right,
+              frame.left() - gap - titleMargin);
+        break;
+    case TitlePosition::right:
+        place(frame.right() + gap, frame.center().y(), anchor::left,
+              formRight - gap - (centersPair ? frame.width() + titleMargin : frame.right()));
+        break;
+    }
+
+    Text& drawn = content().add<Text>(title);
+    if (centersPair) {
+        const double shift = -(frame.width() / 2 + gap + drawn.width()) / 2;
+        control.moveBy(shift, 0);
+        drawn.moveBy(shift, 0);
+    }
+    return control;
+}
+
+void ZynFormScrollInput::bringIntoView(double controlLine, double inputHeight)
+{
+    const double top = controlLine - inputHeight / 2;
+    const double bottom = controlLine + inputHeight / 2;
+    const double position = view_.contentPosition();
+    const double freeHeight = stage().height() - keyboardHeight_ - y();
+    const double atTheTop = *options_.textTopOffset - top;
+
+    if (bottom + position > freeHeight) {
+        const bool isTall = inputHeight > 0.2 * stage().height();
+        view_.scrollToPosition(isTall ? atTheTop : freeHeight - bottom, 400ms);
+    } else {
+        // Staying put also stops a view that is still settling from the last edit.
+        view_.scrollToPosition(top + position < 0 ? atTheTop : position, 100ms);
+    }
+}
+
+} // namespace tallyra
