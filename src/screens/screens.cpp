@@ -3,8 +3,10 @@
 #include "screens/day/seleccionaDia1.h"
 #include "screens/day/seleccionaEstudiantes.h"
 #include "screens/day/view1.h"
+#include "screens/people/studyForm.h"
 #include "screens/settings/about.h"
 #include "screens/settings/seleccionaLanguage.h"
+#include "screens/settings/settingsForm.h"
 #include "screens/settings/view5.h"
 
 namespace tallyra {
@@ -19,8 +21,14 @@ void addScreens(MyGlobal& myGlobal)
     // Month and service year
 
     // People
+    addScreen<AddEstudianteSimple>(myGlobal, "addEstudianteSimple");
+    addScreen<EditEstudianteSimple>(myGlobal, "editEstudianteSimple");
 
     // Settings and help
+    addScreen<SettingsForm>(myGlobal, "LDCConfig", &SettingsForm::ldcConfig);
+    addScreen<SettingsForm>(myGlobal, "editEmailData", &SettingsForm::editEmailData);
+    addScreen<SettingsForm>(myGlobal, "editSMSData", &SettingsForm::editSMSData);
+    addScreen<SettingsForm>(myGlobal, "editWAData", &SettingsForm::editWAData);
     addScreen<View5>(myGlobal, "view5");
     addScreen<SeleccionaLanguage>(myGlobal, "seleccionaLanguage");
     addScreen<About>(myGlobal, "about");

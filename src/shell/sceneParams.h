@@ -16,6 +16,8 @@ struct SceneParams {
     bool destroy = false;
     /// For the relay screen: keep the hidden screens.
     bool noDestroy = false;
+    /// The person to edit.
+    std::optional<int> estId;
 };
 
 } // namespace tallyra

@@ -121,9 +121,21 @@ void addPeopleListStops(std::vector<TourStop>& /*stops*/)
     // People lists
 }
 
-void addFormStops(std::vector<TourStop>& /*stops*/)
+void addFormStops(std::vector<TourStop>& stops)
 {
-    // Forms
+    stops.push_back({"study-add", [](AppDriver& app) { app.open("addEstudianteSimple"); }});
+    stops.push_back({"study-edit", [](AppDriver& app) {
+                         app.prefs().efecto3D = true;
+                         app.open("editEstudianteSimple", SceneParams{.estId = 1});
+                     }});
+    stops.push_back({"study-typing", [](AppDriver& app) {
+                         app.open("editEstudianteSimple", SceneParams{.estId = 1});
+                         app.scrollTo("_historia");
+                         app.tap("_historia");
+                         app.type("Asked about the next lesson.\nCall first.");
+                     }});
+    for (const QString form : {"LDCConfig", "editEmailData", "editSMSData", "editWAData"})
+        stops.push_back({"form-" + form, [form](AppDriver& app) { app.open(form); }});
 }
 
 void addSettingsStops(std::vector<TourStop>& stops)

@@ -1,0 +1,123 @@
+#include "screens/settings/settingsForm.h"
+
+namespace tallyra {
+namespace {
+
+/// A text key, with an item where the key holds a list.
+struct Label {
+    const char* key;
+    int item = 0;
+
+    [[nodiscard]] QString in(const Language& language) const
+    {
+        return item == 0 ? language.text(key) : language.text(key, item);
+    }
+};
+
+struct Input {
+    const char* id;
+    Label title;
+    QString Preferences::*preference;
+    KeyboardType keyboard = KeyboardType::standard;
+};
+
+} // namespace
+
+struct SettingsForm::Page {
+    Label title;
+    bool hasExtraHoursSwitch = false;
+    std::vector<Input> fields;
+    Input box;
+    /// Before it grows with the layout unit.
+    double boxHeight = 75;
+    Label note;
+    double formHeight = 400;
+    bool trims = true;
+};
+
+const SettingsForm::Page SettingsForm::ldcConfig{
+    .title = {"ldc", 1},
+    .hasExtraHoursSwitch = true,
+    .fields = {{"_ldcTitle", {"ldc", 2}, &Preferences::textoLDC}},
+    .box = {"_ldcDescription", {"ldc", 3}, &Preferences::descripLDC},
+    .boxHeight = 50,
+    .note = {"ldc", 4},
+    .formHeight = 300,
+    .trims = false,
+};
+
+const SettingsForm::Page SettingsForm::editEmailData{
+    .title = {"configEmail"},
+    .fields = {{"_direccionemail", {"direccionEMail"}, &Preferences::sendEMail},
+               {"_asuntoemail", {"asuntoEMail"}, &Preferences::sendEMailTextAsunto}},
+    .box = {"_textoemail", {"textoMensaje"}, &Preferences::sendEmailTextMensaje},
+    .note = {"helpForms", 1},
+};
+
+const SettingsForm::Page SettingsForm::editSMSData{
+    .title = {"configSMS"},
+    .fields = {{"_sendphonenumber",
+                {"numeroTelefono"},
+                &Preferences::sendPhoneNumber,
+                KeyboardType::phone}},
+    .box = {"_sendphonetext", {"textoMensaje"}, &Preferences::sendPhoneText},
+    .note = {"helpForms", 2},
+};
+
+const SettingsForm::Page SettingsForm::editWAData{
+    .title = {"configWA"},
+    .box = {"_watext", {"textoMensaje"}, &Preferences::sendWAppText},
+    .note = {"helpForms", 3},
+};
+
+SettingsForm::SettingsForm(MyGlobal& shared, const Page* page) : FormScreen(shared), page_(*page)
+{
+    wayBack = {"view5", Slide::right};
+}
+
+void SettingsForm::create()
+{
+    drawFormFrame(page_.title.in(language()), cancelButton([this] { goBack(); }));
+    FormColumn column = newColumn();
+    column.skip(6);
+    if (page_.hasExtraHoursSwitch)
+        addExtraHoursSwitch(column);
+
+    const auto fill = [this](FormItem& item, const Input& input) {
+        item.text = prefs.*input.preference;
+        item.keybType = input.keyboard;
+    };
+    for (const Input& field : page_.fields)
+        fill(column.field(field.id, field.title.in(language())), field);
+    const Input& box = page_.box;
+    fill(column.box(box.id, box.title.in(language()), column.scaled(page_.boxHeight)), box);
+
+    column.note(page_.note.in(language()));
+    drawForm(column, page_.formHeight + 300 * unit());
+}
+
+void SettingsForm::addExtraHoursSwitch(FormColumn& column)
+{
+    // It counts at once, whether the form is then accepted or cancelled.
+    column.add({.type = FormItem::Type::onOff,
+                .id = "LDCOnOff",
+                .state = prefs.ldc,
+                .switchListener = [this](const Switch& toggle) { prefs.ldc = toggle.isOn(); }});
+}
+
+void SettingsForm::save()
+{
+    const Preferences before = prefs;
+    const auto take = [this](const Input& input) {
+        prefs.*input.preference = page_.trims ? trimmed(input.id) : typed(input.id);
+    };
+    std::ranges::for_each(page_.fields, take);
+    take(page_.box);
+
+    if (written(myGlobal.savePreferences()))
+        goBack();
+    else
+        prefs = before; // Or a cancel from here would keep the texts after all.
+}
+
+} // namespace tallyra
