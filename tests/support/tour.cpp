@@ -141,7 +141,7 @@ void addFormStops(std::vector<TourStop>& stops)
 void addSettingsStops(std::vector<TourStop>& stops)
 {
     const auto settingsFrom = [](AppDriver& app, int row) {
-        app.open("view5");
+        app.tap("tab5");
         app.find<TableView>("list").scrollToRow(row, 0ms);
         app.settle();
     };
@@ -160,20 +160,20 @@ void addSettingsStops(std::vector<TourStop>& stops)
                          }});
     }
 
-    stops.push_back({"interface-language", [](AppDriver& app) { app.open("seleccionaLanguage"); }});
-    stops.push_back({"interface-language-question", [](AppDriver& app) {
-                         app.open("seleccionaLanguage");
-                         const int row = app.prefs().langInUse == langIndex.front() ? 2 : 1;
-                         const TableView& list = app.find<TableView>("list");
-                         app.tapAt(list.rowGroup(row)->stageFrame().center());
+    const auto behind = [](AppDriver& app, const QString& barButton) {
+        app.tap("tab5");
+        app.tap(barButton);
+    };
+    stops.push_back({"interface-language", [=](AppDriver& app) { behind(app, "rightButton"); }});
+    stops.push_back({"interface-language-question", [=](AppDriver& app) {
+                         behind(app, "rightButton");
+                         app.tap(app.prefs().langInUse == "sq" ? "ca" : "sq");
                      }});
-
-    stops.push_back({"about", [](AppDriver& app) { app.open("about"); }});
-    for (const QString button : {"translate", "iconSite"}) {
-        stops.push_back({"about-" + button, [button](AppDriver& app) {
-                             app.open("about");
-                             app.scrollTo(button);
-                             app.turnWheel(app.centerOf("column"), button == "iconSite" ? -2 : 0);
+    stops.push_back({"about", [=](AppDriver& app) { behind(app, "leftButton"); }});
+    for (const QString item : {"makerSite", "translate", "iconSite"}) {
+        stops.push_back({"about-" + item, [=](AppDriver& app) {
+                             behind(app, "leftButton");
+                             app.scrollTo(item);
                          }});
     }
 }

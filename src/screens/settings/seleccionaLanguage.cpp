@@ -20,10 +20,12 @@ double SeleccionaLanguage::rowHeight(int /*row*/) const
 void SeleccionaLanguage::drawRow(Node& group, int row)
 {
     const QString& code = langIndex.at(row - 1);
-    drawCheckRow(
-        group,
-        {.text = myGlobal.lang[code].text("name"), .at = {16, 0}, .fontSize = 15 + 5 * unit()},
-        code == prefs.langInUse);
+    drawCheckRow(group,
+                 {.id = code,
+                  .text = myGlobal.lang[code].text("name"),
+                  .at = {16, 0},
+                  .fontSize = 15 + 5 * unit()},
+                 code == prefs.langInUse);
 }
 
 void SeleccionaLanguage::rowReleased(int row)

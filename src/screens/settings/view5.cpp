@@ -1,7 +1,7 @@
 #include "screens/settings/view5.h"
 
 #include "core/settings.h"
-#include "platform/toast.h"
+#include "screens/settings/tutorial.h"
 
 namespace tallyra {
 namespace {
@@ -264,11 +264,7 @@ void View5::picked()
 
 void View5::showTutorial()
 {
-    if (stage().isLandscape()) {
-        showToast(stage(), text("deviceVertical"));
-        return;
-    }
-    prefs.showTutorial = false;
+    runTutorialIfUpright(myGlobal, overlay());
     savePreferences();
 }
 
