@@ -1,7 +1,5 @@
 #include "core/records.h"
 
-#include <map>
-
 namespace tallyra {
 
 bool DayData::isEmpty() const
@@ -26,20 +24,6 @@ QJsonArray idsToJson(const std::vector<int>& ids)
     for (const int id : ids)
         list.append(id);
     return list;
-}
-
-std::vector<Persona> sortedByName(std::vector<Persona> persons)
-{
-    // QByteArray's upper case is that of ASCII alone.
-    std::multimap<QByteArray, Persona*> byName;
-    for (Persona& person : persons)
-        byName.emplace(person.nombre.toUtf8().toUpper(), &person);
-
-    std::vector<Persona> sorted;
-    sorted.reserve(persons.size());
-    for (const auto& [name, person] : byName)
-        sorted.push_back(std::move(*person));
-    return sorted;
 }
 
 } // namespace tallyra

@@ -149,7 +149,4 @@ struct Subterritorio {
 [[nodiscard]] std::vector<int> idsFromJson(const QJsonArray& list);
 [[nodiscard]] QJsonArray idsToJson(const std::vector<int>& ids);
 
-/// By the bytes of the name, with a to z taken as capitals.
-[[nodiscard]] std::vector<Persona> sortedByName(std::vector<Persona> persons);
-
 } // namespace tallyra

@@ -3,7 +3,13 @@
 #include "screens/day/seleccionaDia1.h"
 #include "screens/day/seleccionaEstudiantes.h"
 #include "screens/day/view1.h"
+#include "screens/people/persIdiomaManage.h"
 #include "screens/people/studyForm.h"
+#include "screens/people/view4.h"
+#include "screens/people/view4estudiantes.h"
+#include "screens/people/view4revisitas.h"
+#include "screens/people/view4simple.h"
+#include "screens/people/view4territorios.h"
 #include "screens/settings/about.h"
 #include "screens/settings/seleccionaLanguage.h"
 #include "screens/settings/settingsForm.h"
@@ -23,6 +29,12 @@ void addScreens(MyGlobal& myGlobal)
     // People
     addScreen<AddEstudianteSimple>(myGlobal, "addEstudianteSimple");
     addScreen<EditEstudianteSimple>(myGlobal, "editEstudianteSimple");
+    addScreen<View4>(myGlobal, "view4");
+    addScreen<View4simple>(myGlobal, "view4simple");
+    addScreen<View4estudiantes>(myGlobal, "view4estudiantes");
+    addScreen<View4revisitas>(myGlobal, "view4revisitas");
+    addScreen<View4territorios>(myGlobal, "view4territorios");
+    addScreen<PersIdiomaManage>(myGlobal, "persIdiomaManage");
 
     // Settings and help
     addScreen<SettingsForm>(myGlobal, "LDCConfig", &SettingsForm::ldcConfig);

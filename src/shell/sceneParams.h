@@ -16,8 +16,14 @@ struct SceneParams {
     bool destroy = false;
     /// For the relay screen: keep the hidden screens.
     bool noDestroy = false;
+
     /// The person to edit.
     std::optional<int> estId;
+    /// The territory or the language to edit.
+    int id = 0;
+    QString nombre;
+    QString nombreidioma;
+    QString notas;
 };
 
 } // namespace tallyra

@@ -116,9 +116,52 @@ void addMonthAndYearStops(std::vector<TourStop>& /*stops*/)
     // Month and service year
 }
 
-void addPeopleListStops(std::vector<TourStop>& /*stops*/)
+void storeAdvancedRecords(AppDriver& app)
 {
-    // People lists
+    Store& store = app.myGlobal();
+    must(store.saveNewPersona(
+        {.nombre = "Luis Ortega", .estudiobiblico = "0", .estudiapublicacion = "Took a tract"}));
+    must(store.saveNewPersona(
+        {.nombre = "Grace Adeyemi", .estudiobiblico = "0", .estudiapublicacion = "Saw a video"}));
+    must(store.saveNewTerritorio({.nombre = "12 Riverside",
+                                  .notas = "From the old bridge to the park, on both sides of the "
+                                           "street. Ring twice at the flats."}));
+    must(store.saveNewTerritorio({.nombre = "7 Market Square"}));
+    must(store.saveNewIdioma({.nombreidioma = "Mandarin", .notas = "Group meets on Sundays"}));
+}
+
+void addPeopleListStops(std::vector<TourStop>& stops)
+{
+    const auto add = [&](const QString& name, const QString& screen, const QStringList& taps) {
+        stops.push_back({name, [=](AppDriver& app) {
+                             storeAdvancedRecords(app);
+                             app.open(screen);
+                             for (const QString& target : taps)
+                                 app.tap(target);
+                         }});
+    };
+    const auto addEmpty = [&](const QString& name, const QString& screen) {
+        stops.push_back({name, [=](AppDriver& app) {
+                             app.folder.sql("DELETE FROM personas");
+                             app.open(screen);
+                         }});
+    };
+    add("studies", "view4simple", {});
+    add("studies-selected", "view4simple", {"Daniel Okafor"});
+    addEmpty("studies-empty", "view4simple");
+    add("page-studies", "view4estudiantes", {"Ana Ruiz", "rightButton"});
+    add("page-studies-actions", "view4estudiantes", {"rightButton"});
+    add("page-menu", "view4estudiantes", {"leftButton"});
+    add("page-visits", "view4revisitas", {"Luis Ortega"});
+    add("page-visits-actions", "view4revisitas", {"rightButton"});
+    add("page-territories", "view4territorios", {"7 Market Square"});
+    add("page-territories-actions", "view4territorios", {"rightButton"});
+    addEmpty("page-territories-empty", "view4territorios");
+    add("spoken-languages", "persIdiomaManage", {"Mandarin"});
+    stops.push_back({"page-studies-locating", [](AppDriver& app) {
+                         app.prefs().filEstOrden = "GPS";
+                         app.open("view4estudiantes");
+                     }});
 }
 
 void addFormStops(std::vector<TourStop>& stops)

@@ -1,6 +1,7 @@
 #include "screens/day/seleccionaEstudiantes.h"
 
 #include "core/day.h"
+#include "core/personOrder.h"
 
 namespace tallyra {
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/preferences.h"
+#include "core/records.h"
+
+// The orders of the people lists. Persons that an order cannot tell apart keep their places.
+
+namespace tallyra {
+
+/// The values of the preference `filEstOrden`.
+namespace studyOrder {
+inline const QString ascending = "AZ";
+inline const QString descending = "ZA";
+inline const QString nearestFirst = "GPS";
+} // namespace studyOrder
+
+/// By the bytes of the name, with a to z taken as capitals.
+[[nodiscard]] std::vector<Persona> sortedByName(std::vector<Persona> persons);
+/// By the bytes of the name as it is stored, so that A to Z come before a to z.
+[[nodiscard]] std::vector<Persona> sortedByExactName(std::vector<Persona> persons);
+/// Nearest first. A person without coordinates lies at latitude 0, longitude 0.
+[[nodiscard]] std::vector<Persona> sortedByDistance(std::vector<Persona> persons, double latitude,
+                                                    double longitude);
+/// As `filEstOrden` says; distances are from the last position found. Without an order, or without
+/// the position that it needs, the studies stay as they came.
+[[nodiscard]] std::vector<Persona> inChosenOrder(std::vector<Persona> studies,
+                                                 const Preferences& prefs);
+
+} // namespace tallyra

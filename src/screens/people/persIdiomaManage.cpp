@@ -1,0 +1,56 @@
+#include "screens/people/persIdiomaManage.h"
+
+namespace tallyra {
+
+void PersIdiomaManage::create()
+{
+    drawFrame({
+        .title = text("addIdioma", 6),
+        .leftButton = backOrEditButton(),
+        .rightButton = barButton("images/plus_on_.png", [this] { openForm("persIdiomaAdd"); }),
+    });
+    languages_ = orEmpty(myGlobal.getTablaIdiomas());
+    rows_ = standardRows();
+    rows_.gap = 5 * unit();
+    if (languages_.empty())
+        drawEmptyState(text("comunes", 15));
+    else
+        drawList({.frame = workArea(), .rowCount = int(languages_.size()), .touchDelay = 40ms});
+}
+
+void PersIdiomaManage::didShow()
+{
+    myGlobal.scenes.remove("persIdiomaEdit");
+    myGlobal.scenes.remove("persIdiomaAdd");
+}
+
+void PersIdiomaManage::drawRow(Node& group, int row)
+{
+    const Idioma& spoken = atRow(languages_, row);
+    rows_.draw(group, spoken.nombreidioma, {spoken.notas});
+}
+
+void PersIdiomaManage::rowReleased(int row)
+{
+    if (selection_.tap(row, clock().uptime()) == RowSelection::Tap::twice)
+        editSelected();
+    list().reload();
+    navBar().changeLeftButton(backOrEditButton());
+}
+
+NavBarButton PersIdiomaManage::backOrEditButton() const
+{
+    if (selection_)
+        return barButton("images/pen_blue_.png", [this] { editSelected(); });
+    return barButton("images/back_.png", [this] { goTo("view5", Slide::right); });
+}
+
+void PersIdiomaManage::editSelected() const
+{
+    const Idioma& spoken = atRow(languages_, selection_.row());
+    openForm("persIdiomaEdit",
+             {.id = spoken.id, .nombreidioma = spoken.nombreidioma, .notas = spoken.notas},
+             Slide::right);
+}
+
+} // namespace tallyra
