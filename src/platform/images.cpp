@@ -42,11 +42,14 @@ QString bitmapPath(const QString& path, int scale)
     return ":/" + path;
 }
 
-void paintBitmap(QImage& canvas, const QString& path, const QRectF& frame, int scale)
+void paintBitmap(QImage& canvas, const QString& path, const QRectF& frame)
 {
-    QImage bitmap(bitmapPath(path, scale));
+    // The variant goes by the pixels to be covered, so that an enlarged picture is sharp too.
+    const double naturalWidth = QImageReader(":/" + path).size().width();
+    const double pixelsPerPoint = canvas.width() / (frame.isNull() ? naturalWidth : frame.width());
+    QImage bitmap(bitmapPath(path, Images::scaleFor(pixelsPerPoint)));
     if (!frame.isNull()) {
-        const double density = double(bitmap.width()) / QImageReader(":/" + path).size().width();
+        const double density = bitmap.width() / naturalWidth;
         bitmap = bitmap.copy(QTransform::fromScale(density, density).mapRect(frame).toRect());
     }
     QPainter(&canvas).drawImage(
@@ -130,7 +133,7 @@ QPixmap Images::render(const Request& request, double pixelRatio)
         if (source.contains("art"))
             paintArt(canvas, source, request);
         else if (source.contains("bitmap"))
-            paintBitmap(canvas, source["bitmap"].toString(), request.frame, scaleFor(pixelRatio));
+            paintBitmap(canvas, source["bitmap"].toString(), request.frame);
         if (request.tint)
             multiply(canvas, *request.tint);
     }

@@ -221,6 +221,25 @@ void addSettingsStops(std::vector<TourStop>& stops)
     }
 }
 
+void addTutorialStops(std::vector<TourStop>& stops)
+{
+    const auto offer = [](AppDriver& app) {
+        app.prefs().showTutorial = true;
+        app.open("view1");
+    };
+    stops.push_back({"tutorial-offer", offer});
+    for (const int step : {0, 3, 15, 29}) {
+        stops.push_back({u"tutorial-step-%1"_qs.arg(step), [offer, step](AppDriver& app) {
+                             offer(app);
+                             if (app.stage().isLandscape())
+                                 return;
+                             app.answer(app.text("si"));
+                             for (int taps = 0; taps < step; ++taps)
+                                 app.tap("tutorialBackground");
+                         }});
+    }
+}
+
 } // namespace
 
 const std::vector<TourStop>& tour()
@@ -232,6 +251,7 @@ const std::vector<TourStop>& tour()
         addPeopleListStops(all);
         addFormStops(all);
         addSettingsStops(all);
+        addTutorialStops(all);
         return all;
     }();
     return stops;
