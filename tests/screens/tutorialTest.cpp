@@ -46,10 +46,12 @@ struct Tutorial : AppTest {
     void expectStepFits() const
     {
         const QRectF window = app.stage().area().adjusted(-1, -1, 1, 1);
+        const QRectF lit = opening();
+        const QRectF closeButton = app.find("tutorialClose").stageFrame();
         const Text& heading = app.find<Text>("tutorialTitle");
         const Text& body = app.find<Text>("tutorialBody");
         SCOPED_TRACE(heading.text().toStdString());
-        EXPECT_TRUE(opening().isEmpty() || window.contains(opening()));
+        EXPECT_TRUE(lit.isEmpty() || window.contains(lit));
         EXPECT_TRUE(body.text().isEmpty() || !heading.stageFrame().intersects(body.stageFrame()));
         for (const Text* text : {&heading, &body}) {
             // Less the blank space above and below the letters.
@@ -57,8 +59,8 @@ struct Tutorial : AppTest {
             const QRectF letters = text->stageFrame().adjusted(0, leading, 0, -leading);
             EXPECT_FALSE(text->isCut());
             EXPECT_TRUE(window.contains(letters));
-            EXPECT_FALSE(letters.intersects(opening()));
-            EXPECT_FALSE(letters.intersects(app.find("tutorialClose").stageFrame()));
+            EXPECT_FALSE(letters.intersects(lit));
+            EXPECT_FALSE(letters.intersects(closeButton));
         }
     }
 
@@ -181,7 +183,8 @@ TEST_F(Tutorial, TheNewsOpenWithoutAPictureAndHaveFiveSteps)
 
 TEST_F(Tutorial, EveryStepFitsInEveryLanguage)
 {
-    for (const QSize size : {QSize(320, 320), QSize(320, 480), QSize(360, 640), QSize(768, 1024)}) {
+    // All measures scale together, and these leave the least room at each of the picture's scales.
+    for (const QSize size : {QSize(320, 320), QSize(640, 640)}) {
         app.resize(size);
         for (const auto& [tour, steps] :
              {std::pair(&runTutorial, tutorialSteps), std::pair(&runNews, newsSteps)}) {
@@ -189,7 +192,8 @@ TEST_F(Tutorial, EveryStepFitsInEveryLanguage)
                 SCOPED_TRACE(testing::Message() << language.toStdString() << " at " << size.width()
                                                 << 'x' << size.height());
                 app.prefs().langInUse = language;
-                TutorialOverlay& overlay = run(*tour);
+                TutorialOverlay& overlay = tour(app.myGlobal(), app.stage().overlayLayer());
+                app.clock.advance(1s);
                 for (int step = 0; step < steps; ++step) {
                     expectStepFits();
                     app.find("tutorialBackground").deliver({Touch::Phase::ended, {1, 1}, {1, 1}});
