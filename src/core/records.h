@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <tuple>
 #include <vector>
 
 // One struct for each table of the database, with one field for each column, under the column's
@@ -61,6 +62,8 @@ struct MonthData {
 
     [[nodiscard]] Time time() const { return {horas, minutos}; }
     [[nodiscard]] Time extraTime() const { return {horas2, minutos2}; }
+    void setTime(Time to) { std::tie(horas, minutos) = std::pair(to.hours(), to.minutes()); }
+    void setExtraTime(Time to) { std::tie(horas2, minutos2) = std::pair(to.hours(), to.minutes()); }
     bool operator==(const MonthData&) const = default;
 };
 

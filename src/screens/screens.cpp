@@ -3,6 +3,9 @@
 #include "screens/day/seleccionaDia1.h"
 #include "screens/day/seleccionaEstudiantes.h"
 #include "screens/day/view1.h"
+#include "screens/month-year/monthEditor.h"
+#include "screens/month-year/view2.h"
+#include "screens/month-year/view3.h"
 #include "screens/people/persIdiomaManage.h"
 #include "screens/people/studyForm.h"
 #include "screens/people/view4.h"
@@ -25,6 +28,10 @@ void addScreens(MyGlobal& myGlobal)
     addScreen<SeleccionaEstudiantes>(myGlobal, "seleccionaEstudiantes");
 
     // Month and service year
+    addScreen<View2>(myGlobal, "view2");
+    addScreen<View3>(myGlobal, "view3");
+    addScreen<MonthEditor>(myGlobal, "addMonth", MonthEditor::Mode::add);
+    addScreen<MonthEditor>(myGlobal, "editMonth", MonthEditor::Mode::edit);
 
     // People
     addScreen<AddEstudianteSimple>(myGlobal, "addEstudianteSimple");

@@ -30,12 +30,14 @@ void ListScreen::drawList(const List& list)
     });
 }
 
-void ListScreen::drawEmptyState(const QString& title, const QString& message) const
+void ListScreen::drawEmptyState(const QString& title, const QString& message,
+                                std::optional<double> bottom) const
 {
-    constexpr double messageTop = 185;
+    const double limit = bottom.value_or(workArea().bottom());
+    const double messageTop = std::min(185.0, limit - 50);
     const double middle = stage().width() / 2;
     body().add<Text>({.text = title,
-                      .at = {middle, 125},
+                      .at = {middle, std::min(125.0, messageTop - 35)},
                       .font = myGlobal.userFont,
                       .fontSize = 25,
                       .color = prefs.userFontColor,
@@ -48,7 +50,7 @@ void ListScreen::drawEmptyState(const QString& title, const QString& message) co
                       .color = prefs.userFontColor,
                       .wrapWidth = 310,
                       .align = Align::center,
-                      .maxHeight = workArea().bottom() - messageTop});
+                      .maxHeight = limit - messageTop});
 }
 
 void ListScreen::drawCheckRow(Node& row, Text::Options label, bool checked) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/serviceYear.h"
 #include "platform/scene.h"
 
 #include <optional>
@@ -24,6 +25,12 @@ struct SceneParams {
     QString nombre;
     QString nombreidioma;
     QString notas;
+
+    /// The month to edit.
+    int mes = 0;
+    int year = 0;
+    /// The months that may be added, oldest first.
+    std::vector<YearMonth> listaMeses;
 };
 
 } // namespace tallyra

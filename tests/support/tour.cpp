@@ -111,9 +111,64 @@ void addDayStops(std::vector<TourStop>& stops)
     stops.push_back({"studies-picker", [](AppDriver& app) { app.open("seleccionaEstudiantes"); }});
 }
 
-void addMonthAndYearStops(std::vector<TourStop>& /*stops*/)
+void showAllFigures(AppDriver& app)
 {
-    // Month and service year
+    Preferences& prefs = app.prefs();
+    prefs.ldc = prefs.efecto3D = prefs.ordenInverso = prefs.precuModePersonalYearActive = true;
+    prefs.precuMode = 4;
+}
+
+void addMonthAndYearStops(std::vector<TourStop>& stops)
+{
+    stops.push_back({"month", [](AppDriver& app) { app.tap("tab2"); }});
+    stops.push_back({"month-all-modes", [](AppDriver& app) {
+                         showAllFigures(app);
+                         app.tap("tab2");
+                         app.tap("rowTitle");
+                     }});
+    stops.push_back({"month-cleared", [](AppDriver& app) {
+                         must(app.myGlobal().deleteAllDayData());
+                         app.tap("tab2");
+                     }});
+    stops.push_back({"month-closing", [](AppDriver& app) {
+                         app.prefs().precuModePersonalActive = false;
+                         app.clock.setNow(app.clock.now().addMonths(1));
+                         app.tap("tab2");
+                         app.tap("rightButton");
+                     }});
+    stops.push_back({"year", [](AppDriver& app) { app.tap("tab3"); }});
+    stops.push_back({"year-all-modes", [](AppDriver& app) {
+                         showAllFigures(app);
+                         app.prefs().precuModePersonalYear = 840;
+                         app.tap("tab3");
+                     }});
+    stops.push_back({"year-report-menu", [](AppDriver& app) {
+                         app.prefs().precuModePersonalYearActive = true;
+                         app.prefs().precuModePersonalYear = 200;
+                         app.tap("tab3");
+                         app.tap("rowTitle");
+                         app.tap("rightButton");
+                     }});
+    stops.push_back({"year-empty", [](AppDriver& app) {
+                         app.folder.sql("DELETE FROM year");
+                         app.prefs().isPeriodActive = false;
+                         app.tap("tab3");
+                     }});
+    stops.push_back({"month-add", [](AppDriver& app) {
+                         app.prefs().protectedMode = false;
+                         app.tap("tab3");
+                         app.tap("leftButton");
+                     }});
+    stops.push_back({"month-edit", [](AppDriver& app) {
+                         app.open("editMonth", SceneParams{.mes = 12, .year = 2017});
+                     }});
+    stops.push_back(
+        {"month-edit-all-modes", [](AppDriver& app) {
+             showAllFigures(app);
+             must(app.myGlobal().saveMonthData(
+                 2018, 1, {.horas = 128, .minutos = 40, .precursor = 9, .horas2 = 104}));
+             app.open("editMonth", SceneParams{.mes = 1, .year = 2018});
+         }});
 }
 
 void storeAdvancedRecords(AppDriver& app)

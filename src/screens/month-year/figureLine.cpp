@@ -1,0 +1,60 @@
+#include "screens/month-year/figureLine.h"
+
+#include "platform/image.h"
+#include "platform/text.h"
+
+namespace tallyra {
+namespace {
+
+/// From an icon's centre to its value, and to the end of the value before it. In icon widths.
+constexpr double valueOffset = 0.65;
+
+} // namespace
+
+ActivityFigures::ActivityFigures(const QString& prefix, const MonthData& activity)
+    : placements{prefix + "Pub", "images/books_orange_.png",
+                 QString::number(activity.publicaciones)},
+      videos{prefix + "Vid", "images/video_2_orange_.png", QString::number(activity.videos)},
+      hours{prefix + "Hor", "images/horas_orange_.png", activity.time().toString()},
+      extraHours{prefix + "LDC", "images/ldc2_orange.png", activity.extraTime().toString()},
+      returnVisits{prefix + "Rev", "images/revisita_orange_.png",
+                   QString::number(activity.revisitas)},
+      studies{prefix + "Est", "images/eb_orange_.png", QString::number(activity.numestudios)}
+{}
+
+void FigureLine::drawAtRight(const Figure& figure, double column, double margin, const Style& style)
+{
+    const double edge = (1 - margin) * parent_.width();
+    Node& value = addValue(figure, edge - column * parent_.width(), style);
+    place(figure, value, edge - value.width(), style);
+}
+
+void FigureLine::draw(const Figure& figure, double column, const Style& style)
+{
+    const double x = column * parent_.width();
+    place(figure, addValue(figure, freeTo_ - x - valueOffset * style.iconSize, style), x, style);
+}
+
+Node& FigureLine::addValue(const Figure& figure, double maxWidth, const Style& style) const
+{
+    return parent_.add<Text>({.id = figure.id,
+                              .text = figure.value,
+                              .anchor = anchor::left,
+                              .font = style.font,
+                              .fontSize = style.fontSize,
+                              .color = style.color,
+                              .maxWidth = maxWidth,
+                              .minScale = 0.5});
+}
+
+void FigureLine::place(const Figure& figure, Node& value, double x, const Style& style)
+{
+    parent_.add<Image>({.id = figure.id + "Icon",
+                        .file = figure.icon,
+                        .at = {x, y_},
+                        .size = square(style.iconSize)});
+    value.setPos(x + valueOffset * style.iconSize, y_);
+    freeTo_ = x - valueOffset * style.iconSize;
+}
+
+} // namespace tallyra

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/day.h"
+#include "shell/figureRows.h"
+#include "shell/screen.h"
+
+namespace tallyra {
+
+/// Adds the record of a month that has none, or edits or deletes a stored one.
+class MonthEditor final : public Screen {
+public:
+    enum class Mode { add, edit };
+
+    MonthEditor(MyGlobal& shared, Mode mode);
+
+    void create() override;
+    void reCreate() override;
+    void destroy() override { wheel_.remove(); }
+
+private:
+    using Count = int MonthData::*;
+
+    struct CountRow {
+        Count count;
+        const char* id;
+        const char* icon;
+        const char* labelKey;
+        /// The heights of the icon, the value and the row's middle, as shares of the work area's.
+        double iconY;
+        double valueY;
+        double y;
+    };
+
+    void loadRecord();
+    void chooseMonth();
+    void showTitle() const;
+
+    void layoutMonthEditor();
+    void drawModeRow(const FigureRows& rows);
+    void drawCountRow(const FigureRows& rows, const CountRow& row);
+    void drawTimeRow(const FigureRows& rows);
+    void drawSplitTimeRow(const FigureRows& rows);
+    [[nodiscard]] FigureRows::TimeFigure drawHalfRow(const FigureRows& rows, Hours which);
+    void drawRowButton(const QString& id, QPointF center, double widthShare, Action action) const;
+    void refreshMonthEditor() const;
+    [[nodiscard]] double unit() const { return unitFor(workArea().height()); }
+    [[nodiscard]] double iconSide() const;
+    [[nodiscard]] double valueSize() const;
+
+    void chooseMode();
+    void typeCount(Count count);
+    void typeTime(Hours which);
+
+    void save();
+    void askToDelete();
+    void backToYear() const { goTo("view3", Slide::right); }
+
+    const Mode mode_;
+    /// Whole, so that saving keeps what the screen does not show.
+    MonthData record_;
+    /// The record has been read, or its month picked. Until then there is nothing to save.
+    bool hasMonth_ = false;
+    bool flagRotate_ = false;
+
+    Text* modeName_ = nullptr;
+    std::vector<std::pair<Count, Text*>> counts_;
+    FigureRows::TimeFigure time_;
+    std::optional<FigureRows::TimeFigure> extraTime_;
+    /// Outside the screen's own overlay: a wheel stays open through a rebuild.
+    Ref<WheelPicker> wheel_;
+};
+
+} // namespace tallyra

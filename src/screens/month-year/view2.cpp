@@ -1,0 +1,135 @@
+#include "screens/month-year/view2.h"
+
+#include "core/day.h"
+#include "core/month.h"
+
+namespace tallyra {
+namespace {
+
+QDate dateOf(const DayData& day)
+{
+    return {day.year, day.month, day.day};
+}
+
+} // namespace
+
+void View2::create()
+{
+    drawFrame({
+        .title = title(),
+        .subtitle = subtitle(),
+        .leftButton = openButton(),
+        .rightButton = barButton("images/close_1_on_.png", [this] { askToClose(); }),
+    });
+    days_ = sortedByDay(orEmpty(myGlobal.getTablaPeriod()), prefs.ordenInverso);
+
+    GoalBand& band = drawBand(hasMonthlyGoal(prefs));
+    band.setVisible(prefs.isPeriodActive);
+    if (prefs.isPeriodActive)
+        drawTotals(band);
+
+    if (days_.empty())
+        drawEmptyState(text("noDatos", 1), text("noDatos", 2), band.y());
+    else
+        drawListAbove(band, int(days_.size()));
+}
+
+QString View2::title() const
+{
+    return prefs.isPeriodActive ? monthTitle(language(), prefs.periodMonth, prefs.periodYear)
+                                : text("appTitle");
+}
+
+QString View2::subtitle() const
+{
+    constexpr int lastPioneerMode = 5;
+    return prefs.isPeriodActive && prefs.precuMode <= lastPioneerMode
+               ? modeName(language(), prefs.precuMode)
+               : QString();
+}
+
+NavBarButton View2::openButton()
+{
+    return barButton(selectedRow_ > 0 ? "images/save2_on_.png" : "images/save2_off_.png",
+                     [this] { openSelectedDay(); });
+}
+
+void View2::drawTotals(GoalBand& band) const
+{
+    const MonthData totals = periodTotals(days_);
+    const auto [pub, vid, hours, extra, rev, studies] = ActivityFigures("total", totals);
+    if (prefs.ldc) {
+        band.drawTotals(
+            {{pub, 0.06}, {vid, 0.2}, {hours, 0.34}, {extra, 0.54}, {rev, 0.74}, {studies, 0.86}},
+            0.8 * band.iconSize(), 18 * unit() - 3);
+    } else {
+        band.drawTotals({{pub, 0.06}, {vid, 0.24}, {hours, 0.42}, {rev, 0.68}, {studies, 0.84}},
+                        band.iconSize(), 18 * unit());
+    }
+    if (hasMonthlyGoal(prefs))
+        band.drawGoal(monthlyProgress(totals, prefs, today), text("diaCorto"));
+}
+
+void View2::drawRow(Node& group, int row)
+{
+    const DayData& day = atRow(days_, row);
+    QString title =
+        text("dia") + ' ' + QString::number(day.day) + ", " + weekdayName(language(), dateOf(day));
+    if (dateOf(day) == today)
+        title += " (" + text("hoy") + ')';
+
+    MonthData activity{.numestudios = int(day.estudiantes.size())};
+    addActivity(activity, day);
+    drawRecord(group, activity, title);
+}
+
+void View2::rowReleased(int row)
+{
+    if (row == selectedRow_) {
+        openSelectedDay();
+        return;
+    }
+    selectedRow_ = row;
+    selectedDate_ = dateOf(atRow(days_, row));
+    list().reload();
+    navBar().changeLeftButton(openButton());
+}
+
+void View2::openSelectedDay()
+{
+    if (selectedRow_ == 0)
+        return;
+    if (prefs.isCounterActive) {
+        showNoticeOf("cronoIsOn");
+    } else if (!prefs.hoyGuardado) {
+        showNoticeOf("dayNotSaved");
+    } else if (readable(holdDay(myGlobal, selectedDate_))) {
+        savePreferences();
+        myGlobal.flagCalendar = true;
+        goTo("view1");
+    }
+}
+
+void View2::askToClose()
+{
+    if (const auto refusal = closingRefusal(prefs, today))
+        showNoticeOf(*refusal);
+    else
+        confirm(text("closeMonth", 1), text("closeMonth", 2), [this] { closeMonth(); });
+}
+
+void View2::closeMonth()
+{
+    const Result<int> heldBack = closePeriod(myGlobal, today);
+    if (!written(heldBack))
+        return;
+    if (*heldBack > 0) {
+        const QStringList title{text("minutesSaved", 1), QString::number(*heldBack),
+                                text("minutesSaved", 2)};
+        showNotice(title.join(' '), text("minutesSaved", 3));
+    }
+    myGlobal.mainChangeButtons3(prefs.activeDay);
+    goTo("view3");
+}
+
+} // namespace tallyra

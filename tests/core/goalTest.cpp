@@ -1,0 +1,86 @@
+#include "core/goal.h"
+
+#include "testing.h"
+
+namespace tallyra {
+namespace {
+
+/// The balance, the pace, the average and what is needed.
+QString figuresOf(const GoalProgress& progress)
+{
+    const auto orNone = [](std::optional<Time> time) { return time ? time->toString() : "none"; };
+    return QStringList{withSign(progress.balance), withSign(progress.pace),
+                       orNone(progress.average), orNone(progress.needed)}
+        .join(' ');
+}
+
+struct Goal : testing::Test {
+    Goal()
+    {
+        prefs.periodYear = 2018;
+        prefs.periodMonth = 3;
+    }
+
+    [[nodiscard]] GoalProgress month(Time logged, int days, QDate today) const
+    {
+        return monthlyProgress({.horas = logged.hours(),
+                                .minutos = logged.minutes(),
+                                .diasservicio = days,
+                                .horas2 = 1},
+                               prefs, today);
+    }
+
+    /// Over four months, on the 122nd day.
+    [[nodiscard]] GoalProgress year(Time logged, int latestMonth) const
+    {
+        return yearlyProgress(
+            {{.horas = logged.hours(), .minutos = logged.minutes()}, 4, latestMonth}, prefs,
+            {2017, 12, 31});
+    }
+
+    /// The goals are 20 and 120 hours.
+    Preferences prefs = Preferences::firstRun();
+};
+
+TEST_F(Goal, OfTheMonth)
+{
+    const QDate tenth(2018, 3, 10);
+    const std::vector<std::tuple<Time, int, QDate, QString>> cases{
+        {{5, 0}, 4, tenth, "-15:00 -1:30 1:15 0:42"},
+        {{8, 22}, 4, tenth, "-11:38 +2:00 2:05 0:33"},
+        {{6, 31}, 4, tenth, "-13:29 +0:00 1:37 0:38"},
+        {{20, 0}, 4, tenth, "-0:00 +13:30 5:00 0:00"},
+        {{21, 10}, 4, tenth, "+1:10 +14:40 5:17 none"},
+        {{0, 0}, 0, tenth, "-20:00 -6:30 none none"},
+        {{5, 0}, 4, {2018, 3, 31}, "-15:00 -15:00 1:15 0:00"},
+        {{5, 0}, 4, {2018, 4, 2}, "-15:00 -15:00 1:15 none"},
+    };
+    for (const auto& [logged, days, today, expected] : cases)
+        EXPECT_EQ(figuresOf(month(logged, days, today)), expected);
+
+    EXPECT_DOUBLE_EQ(month({5, 0}, 4, tenth).elapsedShare, 10.0 / 31);
+    EXPECT_EQ(month({5, 0}, 4, tenth).doneShare, 0.25);
+    EXPECT_EQ(month({0, 11}, 1, tenth).doneShare, 0);
+    EXPECT_EQ(month({21, 0}, 1, tenth).doneShare, 1);
+
+    prefs.ldc = true;
+    EXPECT_EQ(figuresOf(month({4, 0}, 4, tenth)), "-15:00 -1:30 1:15 0:42");
+}
+
+TEST_F(Goal, OfTheYear)
+{
+    const std::vector<std::tuple<Time, int, QString>> cases{
+        {{38, 5}, 12, "-81:55 -2:00 9:31 10:14"},  {{41, 57}, 10, "-78:03 +2:00 10:29 7:48"},
+        {{40, 0}, 7, "-80:00 +0:00 10:00 80:00"},  {{39, 56}, 8, "-80:04 -0:00 9:59 none"},
+        {{120, 0}, 12, "-0:00 +80:00 30:00 0:00"}, {{120, 1}, 12, "+0:01 +80:00 30:00 none"},
+    };
+    for (const auto& [logged, latestMonth, expected] : cases)
+        EXPECT_EQ(figuresOf(year(logged, latestMonth)), expected);
+
+    prefs.yearStartMonth = 1;
+    EXPECT_EQ(year({40, 0}, 8).needed, Time(20, 0));
+    EXPECT_EQ(year({40, 0}, 12).needed, std::nullopt);
+}
+
+} // namespace
+} // namespace tallyra
