@@ -47,7 +47,7 @@ FormItem& FormColumn::box(const QString& id, const QString& title, double height
 FormItem& FormColumn::input(FormItem::Type type, const QString& id, const QString& title,
                             double height)
 {
-    skip(std::ceil(1.2 * titleSize()) + titleGap);
+    skip(titleRoom());
     return add({.type = type,
                 .id = id,
                 .height = height,
@@ -92,6 +92,11 @@ double FormColumn::scaled(double base) const
 double FormColumn::titleSize() const
 {
     return std::floor(12 + 2 * style_.unit);
+}
+
+double FormColumn::titleRoom() const
+{
+    return std::ceil(1.2 * titleSize()) + titleGap;
 }
 
 double FormColumn::height() const

@@ -40,6 +40,8 @@ public:
     [[nodiscard]] double left() const { return 0.025 * style_.width; }
     [[nodiscard]] double right() const { return style_.width - left(); }
     [[nodiscard]] double titleSize() const;
+    /// What a title takes up above its input.
+    [[nodiscard]] double titleRoom() const;
     /// Of all the items so far, with a margin under the last.
     [[nodiscard]] double height() const;
 

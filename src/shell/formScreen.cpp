@@ -72,14 +72,17 @@ FormColumn FormScreen::newColumn(std::optional<Font> font, std::optional<double>
 
 void FormScreen::drawForm(const FormColumn& column, double formHeight)
 {
+    constexpr double alwaysInView = 120;
     const QRectF area = workArea();
+    const double emptyEnd = std::min(formHeight - column.height(), area.height() - alwaysInView);
+    const double topOffset = std::max(0.03 * area.height(), column.titleRoom() + 4);
     form_ = &zynNewFormScrollInput(body(), {.id = "form",
                                             .table = column.items(),
                                             .top = area.top(),
                                             .height = area.height(),
-                                            .formHeight = std::max(formHeight, column.height()),
+                                            .formHeight = column.height() + std::max(emptyEnd, 0.0),
                                             .backGroundColor = prefs.userBackGroundColor,
-                                            .textTopOffset = 0.03 * area.height(),
+                                            .textTopOffset = topOffset,
                                             .font = column.style().font,
                                             .tittleFont = column.style().font,
                                             .tittleFontSize = column.titleSize(),

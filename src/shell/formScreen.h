@@ -35,7 +35,7 @@ protected:
     /// In `userFont` and the screen's own layout unit unless others are given.
     [[nodiscard]] FormColumn newColumn(std::optional<Font> font = {},
                                        std::optional<double> unit = {}) const;
-    /// The form scrolls over `formHeight`, or further if its items need that.
+    /// The form scrolls over `formHeight`, but always to its last item and never to an empty view.
     void drawForm(const FormColumn& column, double formHeight);
     [[nodiscard]] ZynFormScrollInput& form() const { return *form_; }
     [[nodiscard]] double unit() const { return unitFor(workArea().height()); }

@@ -1,0 +1,195 @@
+#include "platform/textInput.h"
+#include "testing.h"
+
+namespace tallyra {
+namespace {
+
+struct StudyForms : AppTest {
+    void openAddForm()
+    {
+        app.open("seleccionaEstudiantes");
+        app.tap("rightButton");
+    }
+
+    void openEditForm(std::optional<int> id)
+    {
+        app.open("editEstudianteSimple",
+                 SceneParams{.escena = "seleccionaEstudiantes", .estId = id});
+    }
+
+    void typeInto(const QString& id, const QString& text)
+    {
+        app.scrollTo(id);
+        app.tap(id);
+        app.type(text);
+    }
+
+    [[nodiscard]] Persona stored(int id) const
+    {
+        return must(app.myGlobal().getPersona(id)).value();
+    }
+    [[nodiscard]] QStringList names() const
+    {
+        return app.folder.sql("SELECT nombre FROM personas");
+    }
+};
+
+TEST_F(StudyForms, ANewStudyIsStoredTrimmedAndListedAsTyped)
+{
+    openAddForm();
+    typeInto("_nombre", " O'Brien <b> ");
+    typeInto("_historia", "\nCafé\n한\n");
+    app.tap("rightButton");
+
+    EXPECT_EQ(app.screen(), "seleccionaEstudiantes");
+    EXPECT_TRUE(app.shows("O'Brien <b>"));
+    EXPECT_EQ(stored(1), (Persona{.id = 1,
+                                  .nombre = "O'Brien <b>",
+                                  .estudiobiblico = "1",
+                                  .historia = "Café\n한",
+                                  .rutarevistas = "0"}));
+}
+
+TEST_F(StudyForms, ABlankNameIsRefusedAndCancelStoresNothing)
+{
+    openAddForm();
+    typeInto("_nombre", "  ");
+    app.tap("rightButton");
+    EXPECT_EQ(app.alertTitle(), app.text("nombreError", 1));
+    app.answer();
+
+    typeInto("_nombre", "Ana");
+    app.tap("leftButton");
+    EXPECT_EQ(app.screen(), "seleccionaEstudiantes");
+    EXPECT_THAT(names(), IsEmpty());
+}
+
+TEST_F(StudyForms, AnEditSurvivesATurnAndKeepsTheFieldsThatTheFormDoesNotShow)
+{
+    const int id = app.storeStudy({.nombre = "Ana",
+                                   .telefono = "555",
+                                   .territorio = 3,
+                                   .datospersona = "Baker",
+                                   .estudioseguiren = "4",
+                                   .rutarevistas = "1"});
+    Persona expected = stored(id);
+    expected.nombre = "Ana Ruiz";
+    expected.estudioseguiren.clear();
+
+    openEditForm(id);
+    app.tap("_estudioseguiren");
+    app.pressKey(Qt::Key_Backspace);
+    typeInto("_nombre", " Ruiz");
+    app.rotate();
+    app.tap("rightButton");
+    EXPECT_EQ(stored(id), expected);
+    EXPECT_EQ(app.screen(), "seleccionaEstudiantes");
+}
+
+TEST_F(StudyForms, ARefusedWriteKeepsTheFormOpenWithWhatWasTyped)
+{
+    const auto saveAtTheSecondTry = [this](const QString& shownName) {
+        const QString form = app.screen();
+        typeInto("_nombre", "A");
+        app.folder.refuseWrites("personas");
+        app.tap("rightButton");
+        EXPECT_EQ(app.alertTitle(), app.text("saveError", 1));
+        app.answer();
+        EXPECT_EQ(app.screen(), form);
+
+        app.folder.refuseWrites("personas", false);
+        app.tap("rightButton");
+        EXPECT_THAT(names(), ElementsAre(shownName));
+    };
+    openAddForm();
+    saveAtTheSecondTry("A");
+    openEditForm(1);
+    saveAtTheSecondTry("AA");
+
+    openEditForm(1);
+    app.folder.refuseWrites("personas");
+    app.tap("leftButton");
+    app.answer(app.text("si"));
+    EXPECT_EQ(app.alertTitle(), app.text("saveError", 1));
+    EXPECT_EQ(app.screen(), "editEstudianteSimple");
+}
+
+TEST_F(StudyForms, APersonWhoCannotBeReadIsNotOfferedForEditing)
+{
+    const int id = app.storeStudy({.nombre = "Ana"});
+    app.folder.sql("ALTER TABLE personas RENAME TO away");
+    openEditForm(id);
+    EXPECT_EQ(app.alertTitle(), app.text("readError", 1));
+    EXPECT_EQ(app.screen(), "seleccionaEstudiantes");
+}
+
+TEST_F(StudyForms, OnlyAStudyThatNoStoredDayListsIsDeletedAndOnlyOnYes)
+{
+    const int ana = app.storeStudy({.nombre = "Ana"});
+    const int tom = app.storeStudy({.nombre = "Tom"});
+    app.storeDay({.day = 3, .horas = 1, .estudiantes = {ana}});
+
+    openEditForm(ana);
+    app.tap("leftButton");
+    EXPECT_EQ(app.alertTitle(), app.text("errorEstudiante", 1));
+    app.answer();
+
+    openEditForm(tom);
+    app.tap("leftButton");
+    app.answer(app.text("cancelar"));
+    EXPECT_THAT(names(), ElementsAre("Ana", "Tom"));
+    app.tap("leftButton");
+    app.answer(app.text("si"));
+    EXPECT_THAT(names(), ElementsAre("Ana"));
+    EXPECT_EQ(app.screen(), "seleccionaEstudiantes");
+}
+
+TEST_F(StudyForms, WithoutAStoredPersonNothingIsWrittenOrDeleted)
+{
+    app.storeStudy({.nombre = "Ana"});
+    for (const std::optional<int> id : {std::optional<int>(), std::optional(9)}) {
+        openEditForm(id);
+        typeInto("_nombre", "Tom");
+        app.tap("rightButton");
+        EXPECT_EQ(app.screen(), "seleccionaEstudiantes");
+
+        openEditForm(id);
+        app.tap("leftButton");
+        app.answer(app.text("si"));
+        EXPECT_EQ(app.screen(), "seleccionaEstudiantes");
+        EXPECT_THAT(names(), ElementsAre("Ana"));
+    }
+}
+
+TEST_F(StudyForms, OnALowScreenEveryInputIsInViewWhileItIsEdited)
+{
+    for (const QSize size : {QSize(640, 360), Stage::minimumSize}) {
+        app.resize(size);
+        openAddForm();
+        for (const char* id :
+             {"_nombre", "_datospersona", "_estudiapublicacion", "_estudioseguiren", "_historia"}) {
+            typeInto(id, "x");
+            const QRectF editor = app.stage().keyboardFocus()->stageFrame();
+            EXPECT_TRUE(app.find("form").stageFrame().contains(editor)) << id;
+            EXPECT_GE(editor.height(), 25) << id;
+        }
+        app.turnWheel({2, 150}, -50);
+        EXPECT_TRUE(app.shows("_historia"));
+    }
+}
+
+TEST_F(StudyForms, TitlesNeverTakeTheColourOfTheBackground)
+{
+    Preferences& prefs = app.prefs();
+    prefs.userFontColor = {1, 0, 0};
+    prefs.userBackGroundColor = {1, 1, 1};
+    for (const auto& [bar, title] :
+         {std::pair(0.95, Color(1, 0, 0)), std::pair(0.85, Color(1, 1, 0.85))}) {
+        prefs.userNavBarFontColor = {1, 1, bar};
+        openAddForm();
+        EXPECT_EQ(app.find<Text>(app.text("nombre")).color(), title);
+    }
+}
+
+} // namespace
+} // namespace tallyra

@@ -1,0 +1,188 @@
+#include "testing.h"
+#include "widgets/zyn9SliceImage.h"
+#include "widgets/zynTextFieldAndBox.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace tallyra {
+namespace {
+
+struct TextEntries : StageTest {
+    template <class T>
+    T& make(TextEntry::Options options)
+    {
+        layer.removeChildren();
+        options.myId = "input";
+        options.x = 180;
+        options.y = 200;
+        return layer.add<T>(std::move(options));
+    }
+
+    void paste(const QString& text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        ui.pressKey(Qt::Key_V, Qt::ControlModifier);
+    }
+
+    [[nodiscard]] bool editing() const { return ui.stage().keyboardFocus() != nullptr; }
+
+    [[nodiscard]] std::vector<Image*> pieces() const
+    {
+        std::vector<Image*> images;
+        for (Node* node : ui.shownNodes()) {
+            if (auto* image = dynamic_cast<Image*>(node))
+                images.push_back(image);
+        }
+        return images;
+    }
+};
+
+TEST_F(TextEntries, AFieldTakesTypingAtItsEndUntilItIsSubmitted)
+{
+    QStringList events;
+    auto& field = make<ZynTextField>(
+        {.text = "Jos",
+         .onSelect = [&](double y, double height) { events << u"in %1 %2"_qs.arg(y).arg(height); },
+         .onExit = [&](double y) { events << u"out %1"_qs.arg(y); }});
+    ui.tap("input");
+    ui.type("é 한 <b>");
+    paste("a\nb");
+    EXPECT_EQ(field.getText(), "José 한 <b>a\nb");
+
+    ui.pressKey(Qt::Key_Return);
+    EXPECT_FALSE(editing());
+    EXPECT_THAT(ui.texts(), ElementsAre("José 한 <b>a b"));
+    EXPECT_THAT(events, ElementsAre("in 200 30", "out 200"));
+
+    make<ZynTextField>({.hideKeyboard = 1});
+    ui.tap("input");
+    ui.pressKey(Qt::Key_Return);
+    EXPECT_TRUE(editing());
+}
+
+TEST_F(TextEntries, ABoxKeepsLineBreaksAndAppendsWhatItsTapListenerGives)
+{
+    auto& box =
+        make<ZynTextBox>({.id = 4, .height = 150, .text = "Visit ", .onTapListener = [](int id) {
+                              return QString::number(id);
+                          }});
+    ui.tap("input");
+    ui.type("\né 한");
+    paste("\r\nlast");
+    ui.stage().releaseKeyboardFocus();
+    EXPECT_EQ(box.getText(), "Visit 4\né 한\nlast");
+    EXPECT_THAT(ui.texts(), ElementsAre(box.getText()));
+}
+
+TEST_F(TextEntries, OnlyClearEmptiesAnInputAndBringsItsPlaceholderBack)
+{
+    const auto check = [this](TextEntry& input) {
+        EXPECT_TRUE(input.addText("b"));
+        EXPECT_FALSE(input.setText(""));
+        EXPECT_FALSE(input.addText(""));
+        EXPECT_EQ(ui.find<Text>("ab").color().a, 1);
+        input.clear();
+        EXPECT_EQ(input.getText(), "");
+        EXPECT_EQ(ui.find<Text>("Hint").color().a, 0.4);
+    };
+    check(make<ZynTextField>({.text = "a", .placeHolder = "Hint"}));
+    check(make<ZynTextBox>({.text = "a", .placeHolder = "Hint"}));
+}
+
+TEST_F(TextEntries, ALongTextIsShownShortenedBetweenCharacters)
+{
+    const QString accented = u"e\u0301"_qs.repeated(40);
+    auto& field = make<ZynTextField>({.width = 100, .text = accented});
+    const QString shown = ui.texts().front();
+    EXPECT_TRUE(shown.endsWith(u"e\u0301..."));
+    EXPECT_LE(ui.find(shown).stageFrame().right(), field.stageFrame().right());
+    EXPECT_EQ(field.getText(), accented);
+
+    field.setText(accented);
+    EXPECT_THAT(ui.texts(), ElementsAre(accented));
+    ui.tap("input");
+    ui.pressKey(Qt::Key_Return);
+    EXPECT_THAT(ui.texts(), ElementsAre(shown));
+
+    for (const auto& [width, text] : {std::pair(70.0, "WWWWWW"), std::pair(45.0, "WWWWWWW")}) {
+        make<ZynTextField>({.width = width, .text = text});
+        EXPECT_THAT(ui.texts(), ElementsAre(text));
+    }
+}
+
+TEST_F(TextEntries, MarkedKeysAreReplacedAsLiteralTextWhileTyping)
+{
+    const TextEntry::Options options{
+        .height = 80, .autoMark = "*", .tablaAutoTexto = {{"b.", "brochure"}, {"v", "%1 video"}}};
+    const auto check = [this](const TextEntry& input) {
+        ui.tap("input");
+        ui.type("*bx *b. *v!");
+        EXPECT_EQ(input.getText(), "*bx brochure %1 video!");
+    };
+    check(make<ZynTextField>(options));
+    check(make<ZynTextBox>(options));
+}
+
+TEST_F(TextEntries, AFieldChangesBetweenDisplayOnlyAndEditable)
+{
+    auto& field = make<ZynTextField>({.text = "a", .isNotEditable = true});
+    ui.tap("input");
+    EXPECT_FALSE(editing());
+    EXPECT_FALSE(field.setNotEditable());
+
+    EXPECT_TRUE(field.setEditable(Color(1, 0, 0)));
+    EXPECT_EQ(ui.stage().screenshot().pixelColor(300, 200), Qt::red);
+    ui.tap("input");
+    ui.type("b");
+
+    EXPECT_TRUE(field.setNotEditable());
+    ui.tap("input");
+    EXPECT_FALSE(editing());
+    EXPECT_THAT(ui.texts(), ElementsAre("ab"));
+}
+
+TEST_F(TextEntries, AnInputMayBeRemovedByItsOwnCallback)
+{
+    make<ZynTextField>({.onExit = [this](double) { layer.removeChildren(); }});
+    ui.tap("input");
+    ui.type("a\n");
+    EXPECT_FALSE(ui.shows("input"));
+
+    make<ZynTextBox>({.onSelect = [this](double, double) { layer.removeChildren(); }});
+    ui.tap("input");
+    EXPECT_FALSE(editing());
+}
+
+TEST_F(TextEntries, TheShadowSheetAndItsCutFollowTheOptions)
+{
+    const std::vector<std::tuple<int, double, int, std::size_t, double>> cases{{1, 30, 1, 6, 15},
+                                                                               {2, 59, 2, 9, 15},
+                                                                               {3, 60, 3, 6, 30},
+                                                                               {4, 90, 4, 9, 30},
+                                                                               {7, 90, 5, 9, 30}};
+    for (const auto& [shadow, height, sheet, count, corner] : cases) {
+        make<ZynTextField>({.height = height, .backGroundColor = {0, 1, 0}, .shadow = shadow});
+        ASSERT_EQ(pieces().size(), count) << shadow;
+        EXPECT_EQ(pieces().front()->file(), u"_shadows/shadows%1.png"_qs.arg(sheet));
+        EXPECT_EQ(pieces().back()->size(), square(corner));
+        EXPECT_EQ(pieces().back()->stageFrame().bottomRight(), QPointF(360, 200 + height / 2));
+        EXPECT_EQ(ui.stage().screenshot().pixelColor(180, 200), Qt::green);
+    }
+    make<ZynTextField>({.height = 29, .shadow = 3});
+    EXPECT_THAT(pieces(), IsEmpty());
+}
+
+TEST_F(TextEntries, ANineSliceTooSmallForItsMiddleIsItsFourCorners)
+{
+    EXPECT_EQ(zynNew9SliceImage(layer, {}), nullptr);
+    zynNew9SliceImage(layer, {.sheet = SpriteSheet::strip("_shadows/shadows1.png", square(20), 9),
+                              .offSetX = 5,
+                              .width = 30,
+                              .height = 40});
+    ASSERT_EQ(pieces().size(), 4);
+    EXPECT_EQ(pieces().back()->stageFrame(), QRectF(25, 20, 20, 20));
+}
+
+} // namespace
+} // namespace tallyra
