@@ -85,6 +85,8 @@ void TextInput::createEditor()
     editor->setInputMethodHints(editor->inputMethodHints() | hintsFor(options_.keyboard));
     editor->setAttribute(Qt::WA_TranslucentBackground);
     editor->setContextMenuPolicy(Qt::NoContextMenu);
+    // Its edit menu would otherwise open inside the scene, where no pointer event reaches it.
+    editor->setWindowFlag(Qt::BypassGraphicsProxyWidget);
     editor->setFixedSize(size().toSize().expandedTo({1, 1}));
 
     proxy_ = new QGraphicsProxyWidget(this);
@@ -131,7 +133,6 @@ void TextInput::showEditMenu(QPoint screenPosition)
 {
     QMenu* menu =
         line_ != nullptr ? line_->createStandardContextMenu() : box_->createStandardContextMenu();
-    // As the editor's child it would open inside the scene, where no pointer event reaches it.
     menu->setParent(&stage().window(), Qt::Popup);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(screenPosition);

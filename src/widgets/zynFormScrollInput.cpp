@@ -199,7 +199,7 @@ FormItem ZynFormScrollInput::withDefaults(FormItem item) const
     fillIn(item.x2, 0.95 * stage().width());
 
     // On a low screen the keyboard would otherwise leave less than a line to type in.
-    constexpr double threeLines = 66;
+    constexpr double threeLines = 74;
     fillIn(item.maxEditableHeight, std::max(0.9 * (height() - keyboardHeight_), threeLines));
     if (item.type == Type::textBox)
         item.anchorX = 0.5;

@@ -1,9 +1,11 @@
+#include "platform/textInput.h"
 #include "testing.h"
 #include "widgets/zyn9SliceImage.h"
 #include "widgets/zynTextFieldAndBox.h"
 
+#include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
+#include <QWidget>
 
 namespace tallyra {
 namespace {
@@ -73,6 +75,17 @@ TEST_F(TextEntries, ABoxKeepsLineBreaksAndAppendsWhatItsTapListenerGives)
     ui.stage().releaseKeyboardFocus();
     EXPECT_EQ(box.getText(), "Visit 4\né 한\nlast");
     EXPECT_THAT(ui.texts(), ElementsAre(box.getText()));
+}
+
+TEST_F(TextEntries, TheEditMenuIsAWindowOfItsOwn)
+{
+    make<ZynTextField>({});
+    ui.tap("input");
+    ui.stage().keyboardFocus()->showEditMenu({});
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->graphicsProxyWidget(), nullptr);
+    menu->close();
 }
 
 TEST_F(TextEntries, OnlyClearEmptiesAnInputAndBringsItsPlaceholderBack)
