@@ -99,6 +99,53 @@ TEST_F(SettingsList, TheDayScreenFollowsItsSwitches)
     }
 }
 
+TEST_F(SettingsList, TheMonthAndYearScreensFollowTheirSwitches)
+{
+    storeSampleRecords(app);
+    const auto listsFirst = [&](const QString& first, const QString& second) {
+        return app.shows(first) && app.shows(second)
+               && app.centerOf(first).y() < app.centerOf(second).y();
+    };
+    const auto letsAMonthBeAdded = [&] {
+        app.tap("leftButton");
+        const bool locked = app.alertTitle() == app.text("protectedModeOn", 1);
+        if (app.alertCount() > 0)
+            app.answer();
+        return !locked;
+    };
+
+    const std::vector<std::tuple<const char*, const char*, std::function<bool()>>> effects{
+        {"estaM", "tab2", [&] { return !app.shows("goal"); }},
+        {"estaY", "tab3", [&] { return app.shows("goal"); }},
+        {"ordenInverso", "tab2", [&] { return listsFirst("Day 10, Saturday", "Day 8, Thursday"); }},
+        {"protectedMode", "tab3", letsAMonthBeAdded},
+    };
+    for (const auto& [label, tab, isInEffect] : effects) {
+        app.tap(tab);
+        EXPECT_FALSE(isInEffect()) << label;
+        tapRow(app.text(label));
+        app.tap(tab);
+        EXPECT_TRUE(isInEffect()) << label;
+    }
+}
+
+TEST_F(SettingsList, AMonthIsShownAndClosedWithTheChosenModeAndRounding)
+{
+    app.storeDay({.horas = 2, .minutos = 30});
+    tapRow("Whole Hours Only");
+    pick("Mode", {3});
+    app.tap("tab2");
+    EXPECT_EQ(app.textOf("subtitle"), "Regular Pioneer");
+    EXPECT_EQ(app.textOf("goal"), "-67:30");
+
+    app.clock.setNow(app.clock.now().addMonths(1));
+    app.open("view2");
+    app.tap("rightButton");
+    app.answer("YES");
+    EXPECT_THAT(app.texts(), testing::IsSupersetOf({"2:30", "Regular Pioneer"}));
+    EXPECT_EQ(app.textOf("goal"), "-837:30");
+}
+
 TEST_F(SettingsList, TheWeekStartTurnsTheCalendar)
 {
     for (const auto& [weekday, heading] : {std::pair("Sunday", "Sun"), {"Monday", "Mon"}}) {
@@ -217,6 +264,20 @@ TEST_F(SettingsList, TheTutorialRunsOnlyUprightAndEndsWithATurn)
     EXPECT_EQ(stored("showTutorial"), false);
     app.rotate();
     EXPECT_FALSE(app.shows("images/cancelNaranja.png"));
+}
+
+TEST_F(SettingsList, EachFormRowOpensItsFormAndFindsTheListAsItWas)
+{
+    for (const auto& [label, form] : {std::pair("Report by Email", "editEmailData"),
+                                      {"Report by SMS", "editSMSData"},
+                                      {"Report by WhatsApp", "editWAData"},
+                                      {"Extra Hours", "LDCConfig"}}) {
+        tapRow(label);
+        EXPECT_EQ(app.screen(), form);
+        app.tap("rightButton");
+        EXPECT_EQ(app.screen(), "view5");
+        EXPECT_TRUE(app.shows(label));
+    }
 }
 
 TEST_F(SettingsList, EachLinkOpensItsAddress)

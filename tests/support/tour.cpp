@@ -243,7 +243,6 @@ void addSettingsStops(std::vector<TourStop>& stops)
         app.find<TableView>("list").scrollToRow(row, 0ms);
         app.settle();
     };
-    // Six rows fit the smallest window, so these stops show every row between them.
     for (const int row : {1, 6, 11, 16, 22, 28}) {
         stops.push_back({u"settings-from-row-%1"_qs.arg(row), [=](AppDriver& app) {
                              app.prefs().precuMode = 9;
