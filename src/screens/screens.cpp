@@ -6,8 +6,11 @@
 #include "screens/month-year/monthEditor.h"
 #include "screens/month-year/view2.h"
 #include "screens/month-year/view3.h"
+#include "screens/people/addEstudiante.h"
+#include "screens/people/languageForms.h"
 #include "screens/people/persIdiomaManage.h"
 #include "screens/people/studyForm.h"
+#include "screens/people/territoryForms.h"
 #include "screens/people/view4.h"
 #include "screens/people/view4estudiantes.h"
 #include "screens/people/view4revisitas.h"
@@ -42,6 +45,11 @@ void addScreens(MyGlobal& myGlobal)
     addScreen<View4revisitas>(myGlobal, "view4revisitas");
     addScreen<View4territorios>(myGlobal, "view4territorios");
     addScreen<PersIdiomaManage>(myGlobal, "persIdiomaManage");
+    addScreen<AddEstudiante>(myGlobal, "addEstudiante");
+    addScreen<PersIdiomaAdd>(myGlobal, "persIdiomaAdd");
+    addScreen<PersIdiomaEdit>(myGlobal, "persIdiomaEdit");
+    addScreen<TerritAdd>(myGlobal, "territAdd");
+    addScreen<TerritEdit>(myGlobal, "territEdit");
 
     // Settings and help
     addScreen<SettingsForm>(myGlobal, "LDCConfig", &SettingsForm::ldcConfig);

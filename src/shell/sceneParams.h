@@ -25,6 +25,11 @@ struct SceneParams {
     QString nombre;
     QString nombreidioma;
     QString notas;
+    /// What the form of a language or a territory has just stored.
+    QString nombreNuevoIdioma;
+    int idNuevoIdioma = 0;
+    QString nombreNuevoTerritorio;
+    int idNuevoTerritorio = 0;
 
     /// The month to edit.
     int mes = 0;

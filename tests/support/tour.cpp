@@ -236,6 +236,42 @@ void addFormStops(std::vector<TourStop>& stops)
         stops.push_back({"form-" + form, [form](AppDriver& app) { app.open(form); }});
 }
 
+void addAdvancedFormStops(std::vector<TourStop>& stops)
+{
+    const auto openFullForm = [](AppDriver& app) {
+        app.prefs().advancedMode = true;
+        app.open("addEstudiante", SceneParams{.escena = "view4"});
+    };
+    for (const QString item : {"_nombre", "_direccion2", "_direccionnotas", "_estudioseguiren",
+                               "23_8", "despertad6", "_historia"}) {
+        stops.push_back({"person-form-" + item, [=](AppDriver& app) {
+                             openFullForm(app);
+                             app.scrollTo(item);
+                         }});
+    }
+    stops.push_back({"person-form-wheel", [=](AppDriver& app) {
+                         openFullForm(app);
+                         app.scrollTo("selIdioma");
+                         app.tap("selIdioma");
+                     }});
+
+    stops.push_back({"language-add", [](AppDriver& app) { app.open("persIdiomaAdd"); }});
+    stops.push_back({"language-edit", [](AppDriver& app) {
+                         app.open("persIdiomaEdit",
+                                  SceneParams{.id = 1,
+                                              .nombreidioma = app.text("idiomaLocal", 1),
+                                              .notas = app.text("idiomaLocal", 2)});
+                     }});
+    stops.push_back({"territory-add", [](AppDriver& app) { app.open("territAdd"); }});
+    stops.push_back({"territory-edit", [](AppDriver& app) {
+                         app.prefs().efecto3D = true;
+                         app.open("territEdit",
+                                  SceneParams{.id = 1,
+                                              .nombre = "12 Riverside",
+                                              .notas = "From the bridge to the mill"});
+                     }});
+}
+
 void addSettingsStops(std::vector<TourStop>& stops)
 {
     const auto settingsFrom = [](AppDriver& app, int row) {
@@ -304,6 +340,7 @@ const std::vector<TourStop>& tour()
         addMonthAndYearStops(all);
         addPeopleListStops(all);
         addFormStops(all);
+        addAdvancedFormStops(all);
         addSettingsStops(all);
         addTutorialStops(all);
         return all;

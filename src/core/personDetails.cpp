@@ -1,0 +1,41 @@
+#include "core/personDetails.h"
+
+namespace tallyra {
+
+IssueWindow calculaRevistas(const Preferences& prefs, QDate today)
+{
+    const QDate period(prefs.periodYear, prefs.periodMonth, 1);
+    const QDate reference = prefs.isPeriodActive && period.isValid() ? period : today;
+
+    IssueWindow window;
+    for (int offset = -6; offset <= 5; ++offset) {
+        const QDate month = reference.addMonths(offset);
+        const bool isOdd = month.month() % 2 == 1;
+        const QString year = QString::number(month.year());
+        const QString number = QString::number((month.month() + 1) / 2);
+        (isOdd ? window.atalaya : window.despertad)
+            .push_back(
+                {.code = year + (isOdd ? 'w' : 'g') + number, .caption = year + " / " + number});
+    }
+    return window;
+}
+
+QString encodeTicks(const std::vector<bool>& ticks)
+{
+    QString encoded;
+    for (const bool ticked : ticks)
+        encoded += ticked ? '1' : '0';
+    return encoded;
+}
+
+QString encodeIssues(const std::vector<Issue>& issues, const std::vector<bool>& ticks)
+{
+    QString encoded;
+    for (std::size_t i = 0; i < std::min(issues.size(), ticks.size()); ++i) {
+        if (ticks[i])
+            encoded += issues[i].code + ',';
+    }
+    return encoded;
+}
+
+} // namespace tallyra

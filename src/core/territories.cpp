@@ -1,0 +1,48 @@
+#include "core/territories.h"
+
+namespace tallyra {
+
+Result<int> addTerritory(Database& database, const QString& nombre, const QString& notas)
+{
+    const auto stored = database.getTablaTerritorios();
+    if (!stored)
+        return failed;
+
+    std::vector<Territorio> namesakes = *stored;
+    std::erase_if(namesakes, [&](const Territorio& territory) {
+        return territory.nombre.toUtf8().toUpper() != nombre.toUtf8().toUpper();
+    });
+    if (namesakes.empty()) {
+        return database.saveNewTerritorio({.nombre = nombre,
+                                           .gpslat1 = "",
+                                           .gpslon1 = "",
+                                           .gpslat2 = "",
+                                           .gpslon2 = "",
+                                           .notas = notas});
+    }
+
+    const auto replaceNotes = [&](Territorio territory) {
+        territory.notas = notas;
+        return bool(database.updateTerritorio(territory));
+    };
+    if (!database.transaction([&] { return std::ranges::all_of(namesakes, replaceNotes); }))
+        return failed;
+    return namesakes.front().id;
+}
+
+Result<> editTerritory(Database& database, int id, const QString& nombre, const QString& notas)
+{
+    const auto stored = database.getTablaTerritorios();
+    if (!stored)
+        return failed;
+    const auto found = std::ranges::find(*stored, id, &Territorio::id);
+    if (found == stored->end())
+        return done;
+
+    Territorio territory = *found;
+    territory.nombre = nombre;
+    territory.notas = notas;
+    return doneIf(bool(database.updateTerritorio(territory)));
+}
+
+} // namespace tallyra

@@ -1,0 +1,194 @@
+#include "screens/people/addEstudiante.h"
+
+namespace tallyra {
+namespace {
+
+/// To about a tenth of a metre.
+QString degreesText(std::optional<double> degrees)
+{
+    return degrees ? QString::number(*degrees, 'f', 6) : QString();
+}
+
+} // namespace
+
+AddEstudiante::AddEstudiante(MyGlobal& shared) : FormScreen(shared)
+{
+    preajustes();
+}
+
+void AddEstudiante::create()
+{
+    drawFormFrame(text("addEstudiante"), cancelButton([this] { leave(); }));
+
+    FormColumn column = newColumn(systemFont);
+    addPersonalSection(column);
+    addTerritorySection(column);
+    addAddressSection(column);
+    addContactSection(column);
+    addStudySection(column);
+    addBestTimesSection(column);
+    addMagazinesSection(column);
+    addNotesSection(column);
+    drawForm(column, 2300);
+}
+
+void AddEstudiante::willShow()
+{
+    FormScreen::willShow();
+    if (params() == nullptr)
+        return;
+    if (!params()->nombreNuevoIdioma.isEmpty())
+        choose(language_, params()->nombreNuevoIdioma, params()->idNuevoIdioma);
+    if (!params()->nombreNuevoTerritorio.isEmpty())
+        choose(territory_, params()->nombreNuevoTerritorio, params()->idNuevoTerritorio);
+}
+
+void AddEstudiante::didShow()
+{
+    FormScreen::didShow();
+    myGlobal.scenes.removeHidden();
+}
+
+void AddEstudiante::preajustes()
+{
+    const auto languages = myGlobal.getTablaIdiomas();
+    if (!readable(languages))
+        return;
+    const Idioma first =
+        languages->empty() ? Idioma{.id = 1, .nombreidioma = "ERROR"} : languages->front();
+    language_.name = first.nombreidioma;
+    language_.id = first.id;
+}
+
+void AddEstudiante::choose(Choice& choice, const QString& name, int id)
+{
+    choice.name = name;
+    choice.id = id;
+    form().clearByName(choice.field);
+    form().setOneValueByName(choice.field, name);
+}
+
+void AddEstudiante::openWheel(Choice& choice, const QStringList& names, const std::vector<int>& ids)
+{
+    const auto chosen = std::ranges::find(ids, choice.id);
+    const auto take = [this, &choice, names, ids](std::optional<int> row) {
+        if (ids.empty())
+            choice.id = 0;
+        else if (row)
+            choose(choice, names.at(*row - 1), ids.at(std::size_t(*row - 1)));
+    };
+    newListWheel(overlay(), {.tabla = names,
+                             .posicion = chosen == ids.end() ? 1 : int(chosen - ids.begin()) + 1,
+                             .listener = take,
+                             .style = wheelStyle()});
+}
+
+void AddEstudiante::openLanguageWheel()
+{
+    const auto names = myGlobal.getTablaIdiomas<ListMode::names>();
+    const auto ids = myGlobal.getTablaIdiomas<ListMode::ids>();
+    if (readable(names) && readable(ids))
+        openWheel(language_, *names, *ids);
+}
+
+void AddEstudiante::openTerritoryWheel()
+{
+    const auto names = myGlobal.getTablaTerritorios<ListMode::names>();
+    const auto ids = myGlobal.getTablaTerritorios<ListMode::ids>();
+    if (!readable(names) || !readable(ids))
+        return;
+    if (ids->empty())
+        showNotice(text("datosterritorio", 5));
+    else
+        openWheel(territory_, *names, *ids);
+}
+
+void AddEstudiante::openSubForm(const QString& screen) const
+{
+    goTo(screen, Slide::right, {.escena = name(), .slide = Slide::left, .destroy = false});
+}
+
+void AddEstudiante::lookUpAddress()
+{
+    lookup_ =
+        getGPSAddress(overlay(), {.cancelar = true,
+                                  .listener = std::bind_front(&AddEstudiante::takeAddress, this)});
+}
+
+void AddEstudiante::takeAddress(const GPSAddressResult& found)
+{
+    lookup_.remove();
+    if (found.errorcode == GPSAddressResult::Code::noFix)
+        showNotice(text("gpserror", 1), text("gpserror", 2));
+    else if (found.errorcode == GPSAddressResult::Code::positionOnly)
+        showNotice(text("gpserror", 3), text("gpserror", 4));
+
+    // A part that was not found is empty, and so leaves its field as it is.
+    form().setOneValueByName("_direccion1", found.address1);
+    form().setOneValueByName("_direccion2", found.address2);
+    form().setOneValueByName("_ciudad", found.city);
+    form().setOneValueByName("_region", found.region);
+    form().setOneValueByName("_cp", found.postalcode);
+    form().setOneValueByName("_pais", found.country);
+    form().setOneValueByName("_gpslat", degreesText(found.latitude));
+    form().setOneValueByName("_gpslon", degreesText(found.longitude));
+}
+
+void AddEstudiante::save()
+{
+    const Persona person = record();
+    if (hasName(person.nombre) && written(myGlobal.saveNewPersona(person)))
+        leave();
+}
+
+void AddEstudiante::leave() const
+{
+    savePreferences();
+    goBack();
+}
+
+Persona AddEstudiante::record() const
+{
+    return {.nombre = trimmed("_nombre"),
+            .direccion1 = trimmed("_direccion1"),
+            .direccion2 = trimmed("_direccion2"),
+            .ciudad = trimmed("_ciudad"),
+            .region = trimmed("_region"),
+            .cp = trimmed("_cp"),
+            .pais = trimmed("_pais"),
+            .gpslat = trimmed("_gpslat"),
+            .gpslon = trimmed("_gpslon"),
+            .direccionnotas = trimmed("_direccionnotas"),
+            .telefono = trimmed("_telefono"),
+            .email = trimmed("_email"),
+            .territorio = territory_.id,
+            .datospersona = trimmed("_datospersona"),
+            .idioma = language_.id,
+            .estudiobiblico = "1",
+            .estudiacuando = encodeTicks(ticks(weekdayIds)),
+            .estudiapublicacion = trimmed("_estudiapublicacion"),
+            .estudioseguiren = trimmed("_estudioseguiren"),
+            .historia = trimmed("_historia"),
+            .mejorhorario = encodeTicks(ticks(timeBandIds)),
+            .rutarevistas = encodeTicks({isOn("_rutarevistas")}),
+            .revistas = encodeIssues(issues_.atalaya, ticks(issueIds("atalaya")))
+                        + encodeIssues(issues_.despertad, ticks(issueIds("despertad")))};
+}
+
+std::vector<bool> AddEstudiante::ticks(const QStringList& ids) const
+{
+    std::vector<bool> states;
+    for (const QString& id : ids)
+        states.push_back(isOn(id));
+    return states;
+}
+
+QStringList AddEstudiante::issueIds(const QString& magazine)
+{
+    QStringList ids;
+    for (int number = 1; number <= 6; ++number)
+        ids << magazine + QString::number(number);
+    return ids;
+}
+
+} // namespace tallyra

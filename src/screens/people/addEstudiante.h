@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/personDetails.h"
+#include "shell/formScreen.h"
+#include "widgets/zynGPSReverseAddress.h"
+
+namespace tallyra {
+
+/// The full person form of the advanced mode: records a study with every detail.
+class AddEstudiante final : public FormScreen {
+public:
+    explicit AddEstudiante(MyGlobal& shared);
+
+    void create() override;
+    void willShow() override;
+    void didShow() override;
+
+private:
+    /// A language or a territory, and the field that shows its name.
+    struct Choice {
+        QString field;
+        QString name;
+        int id = 0;
+    };
+
+    // The ids of the check boxes, in the order in which they are stored
+    static inline const QStringList weekdayIds{"lunes",   "martes", "miercoles", "jueves",
+                                               "viernes", "sabado", "domingo"};
+    static inline const QStringList timeBandIds{"8_11", "11_14", "14_17", "17_20", "20_23", "23_8"};
+    [[nodiscard]] static QStringList issueIds(const QString& magazine);
+
+    void addPersonalSection(FormColumn& column);
+    void addTerritorySection(FormColumn& column);
+    void addAddressSection(FormColumn& column);
+    void addContactSection(FormColumn& column) const;
+    void addStudySection(FormColumn& column) const;
+    void addBestTimesSection(FormColumn& column) const;
+    void addMagazinesSection(FormColumn& column) const;
+    void addNotesSection(FormColumn& column) const;
+    /// Its listener releases the keyboard focus before it acts.
+    [[nodiscard]] FormItem button(const QString& id, Action action) const;
+
+    void preajustes();
+    void choose(Choice& choice, const QString& name, int id);
+    void openWheel(Choice& choice, const QStringList& names, const std::vector<int>& ids);
+    void openLanguageWheel();
+    void openTerritoryWheel();
+    void openSubForm(const QString& screen) const;
+    void lookUpAddress();
+    void takeAddress(const GPSAddressResult& found);
+
+    void save() override;
+    void leave() const;
+    [[nodiscard]] Persona record() const;
+    [[nodiscard]] std::vector<bool> ticks(const QStringList& ids) const;
+
+    IssueWindow issues_ = calculaRevistas(prefs, clock().today());
+    Choice language_{.field = "_idioma"};
+    Choice territory_{.field = "_territorio"};
+    Ref<GPSAddressLookup> lookup_;
+};
+
+} // namespace tallyra

@@ -1,0 +1,232 @@
+// The items of the full person form, section by section.
+
+#include "screens/people/addEstudiante.h"
+
+namespace tallyra {
+namespace {
+
+using Type = FormItem::Type;
+
+constexpr double fieldHeight = 30;
+constexpr double iconSide = 35;
+constexpr double labelGap = 3;
+constexpr double columnGap = 10;
+
+/// One of some equal columns of a row.
+struct Slot {
+    int index = 0;
+    int count = 1;
+};
+
+FormItem placedIn(const FormColumn& column, Slot slot, FormItem item)
+{
+    const double step = (column.right() - column.left() + columnGap) / slot.count;
+    const double width = step - columnGap;
+    item.x = column.left() + slot.index * step;
+    item.anchorX = 0;
+    if (item.type == Type::textField) {
+        item.width = item.tittleMaxWidth = width;
+    } else {
+        item.width = iconSide;
+        item.tittlePosition = FormItem::TitlePosition::right;
+        item.tittleOffset = labelGap;
+        item.tittleMaxWidth = step - iconSide - labelGap;
+    }
+    return item;
+}
+
+/// Fills as many rows as the items need.
+void addInColumns(FormColumn& column, const std::vector<FormItem>& items, int columns)
+{
+    Slot slot{.count = columns};
+    for (const FormItem& item : items) {
+        if (slot.index == 0)
+            column.add(placedIn(column, slot, item));
+        else
+            column.addBeside(placedIn(column, slot, item));
+        slot.index = (slot.index + 1) % columns;
+    }
+}
+
+FormItem& addField(FormColumn& column, const QString& id, const QString& title)
+{
+    return column.field(id, title, fieldHeight);
+}
+
+/// Two fields side by side.
+void addFields(FormColumn& column, const QString& leftId, const QString& leftTitle,
+               const QString& rightId, const QString& rightTitle,
+               KeyboardType keyboard = KeyboardType::standard)
+{
+    FormItem& left = addField(column, leftId, leftTitle);
+    left.keybType = keyboard;
+    left = placedIn(column, {0, 2}, left);
+
+    FormItem right = placedIn(column, {1, 2}, left);
+    right.id = rightId;
+    right.tittle = right.placeHolder = rightTitle;
+    column.addBeside(right);
+}
+
+/// Turns the field made last into one that only shows a choice, under a button that changes it.
+void coverWithButton(FormColumn& column, FormItem& field, FormItem button)
+{
+    field.isNotEditable = true;
+    field.backGroundColor = {0.7, 0.7, 0.7};
+    column.addBeside({.type = Type::image,
+                      .x = column.right(),
+                      .width = iconSide,
+                      .height = iconSide,
+                      .anchorX = 1,
+                      .image = "images/down_.png"});
+    button.buttonImageOn = "images/clear_100x50.png";
+    column.addBeside(std::move(button));
+}
+
+FormItem labelled(FormItem button, const QString& title, const QString& image,
+                  const QString& pressedImage)
+{
+    button.tittle = title;
+    button.buttonImageOn = image;
+    button.buttonImageOff = pressedImage;
+    return button;
+}
+
+void addCheckBoxes(FormColumn& column, const QStringList& ids, const QStringList& labels,
+                   int columns)
+{
+    std::vector<FormItem> boxes;
+    for (int i = 0; i < ids.size(); ++i) {
+        boxes.push_back({.type = Type::checkBox,
+                         .id = ids[i],
+                         .tittle = labels.value(i),
+                         .textColor = column.style().titleColor});
+    }
+    addInColumns(column, boxes, columns);
+}
+
+/// The title of the check boxes that follow.
+void addCaption(FormColumn& column, const QString& caption)
+{
+    column.add({.type = Type::text,
+                .x = column.left(),
+                .height = column.titleSize(),
+                .anchorX = 0,
+                .tittle = caption});
+}
+
+void addIssues(FormColumn& column, const QString& title, const QStringList& ids,
+               const std::vector<Issue>& issues)
+{
+    QStringList captions;
+    for (const Issue& issue : issues)
+        captions << issue.caption;
+    addCaption(column, title);
+    addCheckBoxes(column, ids, captions, 3);
+}
+
+} // namespace
+
+void AddEstudiante::addPersonalSection(FormColumn& column)
+{
+    column.section(text("datospersonales", 1), "images/person.png");
+    addField(column, "_nombre", text("nombre")).placeHolder =
+        u"%1 (%2)"_qs.arg(text("nombre"), text("requerido"));
+    column.box("_datospersona", text("datospersonales", 2), 100);
+
+    FormItem& field = addField(column, language_.field, text("datospersonales", 3));
+    field.text = language_.name;
+    coverWithButton(column, field, button("selIdioma", [this] { openLanguageWheel(); }));
+    addInColumns(column,
+                 {labelled(button("addIdioma", [this] { openSubForm("persIdiomaAdd"); }),
+                           text("addIdioma", 1), "images/plus_on_.png", "images/plus_off_.png")},
+                 1);
+}
+
+void AddEstudiante::addTerritorySection(FormColumn& column)
+{
+    column.section(text("datosterritorio", 4), "images/territ_orange.png");
+    FormItem& field = addField(column, territory_.field, text("datosterritorio", 1));
+    field.placeHolder = text("datosterritorio", 2);
+    coverWithButton(column, field, button("selTerritorio", [this] { openTerritoryWheel(); }));
+    addInColumns(
+        column,
+        {labelled(button("addTerritorio", [this] { openSubForm("territAdd"); }),
+                  text("addTerritorio", 1), "images/plus_on_.png", "images/plus_off_.png"),
+         labelled(button("clearTerritorio", [this] { choose(territory_, "", 0); }),
+                  text("datosterritorio", 3), "images/minus_on_.png", "images/minus_off_.png")},
+        2);
+}
+
+void AddEstudiante::addAddressSection(FormColumn& column)
+{
+    const auto label = [this](int item) { return text("datosdireccion", item); };
+    column.section(label(1), "images/address_orange.png");
+    if (myGlobal.gpsEnabled()) {
+        addInColumns(column,
+                     {labelled(button("getLocationAuto", [this] { lookUpAddress(); }), label(15),
+                               "images/getGPS.png", "images/getGPS_off.png")},
+                     1);
+    }
+    addField(column, "_direccion1", label(2));
+    addField(column, "_direccion2", label(3));
+    addFields(column, "_ciudad", label(4), "_region", label(5));
+    addFields(column, "_cp", label(6), "_pais", label(7));
+    addFields(column, "_gpslat", label(8), "_gpslon", label(9), KeyboardType::decimal);
+    column.box("_direccionnotas", label(10), 100);
+}
+
+void AddEstudiante::addContactSection(FormColumn& column) const
+{
+    column.section(text("datosrevisitas", 5), "images/phone_orange.png");
+    addField(column, "_telefono", text("datosdireccion", 11)).keybType = KeyboardType::phone;
+    addField(column, "_email", text("datosdireccion", 12)).keybType = KeyboardType::email;
+}
+
+void AddEstudiante::addStudySection(FormColumn& column) const
+{
+    column.section(text("datosestudio", 1), "images/eb_orange_.png");
+    addField(column, "_estudiapublicacion", text("datosestudio", 3));
+    addField(column, "_estudioseguiren", text("datosestudio", 5));
+
+    QStringList fromMonday = language().list("weekShortDaysNames");
+    std::ranges::rotate(fromMonday, fromMonday.begin() + 1);
+    addCaption(column, text("datosestudio", 2));
+    addCheckBoxes(column, weekdayIds, fromMonday, 4);
+}
+
+void AddEstudiante::addBestTimesSection(FormColumn& column) const
+{
+    QStringList hours;
+    for (QString band : timeBandIds)
+        hours << band.replace('_', ":00 – ") + ":00";
+    column.section(text("datosestudio", 4), "images/horas_orange_.png");
+    addCheckBoxes(column, timeBandIds, hours, 2);
+}
+
+void AddEstudiante::addMagazinesSection(FormColumn& column) const
+{
+    column.section(text("datosrevisitas", 1), "images/books_orange_.png");
+    addCheckBoxes(column, {"_rutarevistas"}, {text("datosrevisitas", 2)}, 1);
+    addIssues(column, text("datosrevisitas", 3), issueIds("atalaya"), issues_.atalaya);
+    addIssues(column, text("datosrevisitas", 4), issueIds("despertad"), issues_.despertad);
+}
+
+void AddEstudiante::addNotesSection(FormColumn& column) const
+{
+    column.section(text("otrosdatos"), "images/history.png");
+    column.box("_historia", text("datosrevisitas", 6), 150);
+}
+
+FormItem AddEstudiante::button(const QString& id, Action action) const
+{
+    return {.type = Type::button,
+            .id = id,
+            .height = iconSide,
+            .buttonListener = [this, action = std::move(action)](const QString& /*id*/) {
+                stage().releaseKeyboardFocus();
+                action();
+            }};
+}
+
+} // namespace tallyra

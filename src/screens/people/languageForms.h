@@ -1,0 +1,41 @@
+#pragma once
+
+#include "screens/people/nameAndNotesForm.h"
+
+namespace tallyra {
+
+/// What the two forms of a language that people speak share.
+class LanguageForm : public NameAndNotesForm {
+public:
+    using NameAndNotesForm::NameAndNotesForm;
+
+protected:
+    void drawLanguageForm(const QString& title, const NavBarButton& leftButton);
+};
+
+class PersIdiomaAdd final : public LanguageForm {
+public:
+    using LanguageForm::LanguageForm;
+
+    void create() override;
+    void willShow() override;
+    void willHide() override { putInputAside(); }
+
+private:
+    Result<SceneParams> store(const QString& name, const QString& notes) override;
+};
+
+/// Changes or deletes a language.
+class PersIdiomaEdit final : public LanguageForm {
+public:
+    using LanguageForm::LanguageForm;
+
+    void create() override;
+    void willShow() override;
+
+private:
+    Result<SceneParams> store(const QString& name, const QString& notes) override;
+    [[nodiscard]] NavBarButton trashButton();
+};
+
+} // namespace tallyra

@@ -1,0 +1,64 @@
+#include "screens/people/territoryForms.h"
+
+#include "core/territories.h"
+
+namespace tallyra {
+
+void TerritoryForm::drawTerritoryForm(const QString& title, const NavBarButton& leftButton,
+                                      std::optional<double> unit)
+{
+    drawNameAndNotes({.title = title,
+                      .leftButton = leftButton,
+                      .nameTitle = text("addTerritorio", 3),
+                      .notesTitle = text("addTerritorio", 5),
+                      .help = text("addTerritorio", 6),
+                      .unit = unit});
+}
+
+void TerritAdd::create()
+{
+    drawTerritoryForm(text("addTerritorio", 1), cancelButton([this] { goBack(); }),
+                      unitFor(stage().width()));
+}
+
+Result<SceneParams> TerritAdd::store(const QString& name, const QString& notes)
+{
+    return addTerritory(myGlobal, name, notes).map([&](int id) {
+        return SceneParams{.nombreNuevoTerritorio = name, .idNuevoTerritorio = id};
+    });
+}
+
+void TerritAdd::refuseEmptyName() const
+{
+    showNotice(text("requerido"), text("addTerritorio", 7));
+}
+
+void TerritEdit::create()
+{
+    drawTerritoryForm(text("editTerritorio"), deleteButton([this] { askToDelete(); }));
+}
+
+void TerritEdit::willShow()
+{
+    TerritoryForm::willShow();
+    if (params() == nullptr) {
+        takeInputUp();
+    } else {
+        recordId = params()->id;
+        fillIn(params()->nombre, params()->notas);
+    }
+}
+
+Result<SceneParams> TerritEdit::store(const QString& name, const QString& notes)
+{
+    if (!editTerritory(myGlobal, recordId, name, notes))
+        return failed;
+    return SceneParams{.id = recordId, .nombre = name};
+}
+
+void TerritEdit::askToDelete()
+{
+    deleteUnlessUsed("deleteTerritorio", &Database::ifTerritorioUsed, &Database::deleteTerritorio);
+}
+
+} // namespace tallyra

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "screens/people/nameAndNotesForm.h"
+
+namespace tallyra {
+
+/// What the two forms of a territory share.
+class TerritoryForm : public NameAndNotesForm {
+public:
+    using NameAndNotesForm::NameAndNotesForm;
+
+protected:
+    void drawTerritoryForm(const QString& title, const NavBarButton& leftButton,
+                           std::optional<double> unit = {});
+};
+
+class TerritAdd final : public TerritoryForm {
+public:
+    using TerritoryForm::TerritoryForm;
+
+    void create() override;
+
+private:
+    Result<SceneParams> store(const QString& name, const QString& notes) override;
+    void refuseEmptyName() const override;
+};
+
+/// Changes or deletes a territory.
+class TerritEdit final : public TerritoryForm {
+public:
+    using TerritoryForm::TerritoryForm;
+
+    void create() override;
+    void willShow() override;
+    void willHide() override { putInputAside(); }
+
+private:
+    Result<SceneParams> store(const QString& name, const QString& notes) override;
+    void askToDelete();
+};
+
+} // namespace tallyra

@@ -1,0 +1,328 @@
+#include "testing.h"
+#include "widgets/zynFormScrollInput.h"
+
+namespace tallyra {
+namespace {
+
+struct AdvancedForm : AppTest {
+    AdvancedForm() { app.prefs().advancedMode = true; }
+
+    void reachAndTap(const QString& id)
+    {
+        app.stage().releaseKeyboardFocus();
+        app.scrollTo(id);
+        app.tap(id);
+    }
+
+    /// Replaces the text of an input.
+    void enter(const QString& id, const QString& text)
+    {
+        reachAndTap(id);
+        app.pressKey(Qt::Key_A, Qt::ControlModifier);
+        app.pressKey(Qt::Key_Backspace);
+        app.type(text);
+    }
+
+    [[nodiscard]] QString valueOf(const QString& id) const
+    {
+        return app.find<ZynFormScrollInput>("form").getOneValueByName(id).value();
+    }
+
+    /// Expects a notice, and puts it away.
+    void expectNotice(const QString& title)
+    {
+        EXPECT_EQ(app.alertTitle(), title);
+        app.answer();
+    }
+};
+
+struct FullPersonForm : AdvancedForm {
+    FullPersonForm() { openForm(); }
+
+    void openForm()
+    {
+        app.open("seleccionaEstudiantes");
+        app.tap("rightButton");
+    }
+
+    Persona saveAsAna()
+    {
+        enter("_nombre", "Ana");
+        app.tap("rightButton");
+        EXPECT_EQ(app.screen(), "seleccionaEstudiantes");
+        return must(app.myGlobal().getPersona(1)).value();
+    }
+};
+
+TEST_F(FullPersonForm, StoresEveryFieldAndTickAfterTurningTheDevice)
+{
+    const std::vector<std::pair<QString, QString Persona::*>> inputs{
+        {"_datospersona", &Persona::datospersona},
+        {"_direccion1", &Persona::direccion1},
+        {"_direccion2", &Persona::direccion2},
+        {"_ciudad", &Persona::ciudad},
+        {"_region", &Persona::region},
+        {"_cp", &Persona::cp},
+        {"_pais", &Persona::pais},
+        {"_gpslat", &Persona::gpslat},
+        {"_gpslon", &Persona::gpslon},
+        {"_direccionnotas", &Persona::direccionnotas},
+        {"_telefono", &Persona::telefono},
+        {"_email", &Persona::email},
+        {"_estudiapublicacion", &Persona::estudiapublicacion},
+        {"_estudioseguiren", &Persona::estudioseguiren},
+        {"_historia", &Persona::historia},
+    };
+    Persona expected{.id = 1,
+                     .nombre = "Ana",
+                     .idioma = 1,
+                     .estudiobiblico = "1",
+                     .estudiacuando = "1000010",
+                     .mejorhorario = "010001",
+                     .rutarevistas = "1",
+                     .revistas = "2017w6,2017g5,"};
+    for (int number = 0; const auto& [id, field] : inputs) {
+        expected.*field = QString::number(--number);
+        enter(id, ' ' + expected.*field + ' ');
+    }
+    for (const QString id :
+         {"lunes", "sabado", "11_14", "23_8", "_rutarevistas", "despertad1", "atalaya2"})
+        reachAndTap(id);
+    app.rotate();
+    EXPECT_EQ(saveAsAna(), expected);
+}
+
+TEST_F(FullPersonForm, StaysOpenWithoutANameOrWhenTheWriteIsRefused)
+{
+    enter("_nombre", "  ");
+    app.tap("rightButton");
+    expectNotice(app.text("nombreError", 1));
+
+    app.folder.refuseWrites("personas");
+    enter("_nombre", "O'Brien");
+    app.tap("rightButton");
+    expectNotice(app.text("saveError", 1));
+    EXPECT_EQ(valueOf("_nombre"), "O'Brien");
+
+    app.folder.refuseWrites("personas", false);
+    app.tap("leftButton");
+    EXPECT_EQ(app.screen(), "seleccionaEstudiantes");
+    EXPECT_THAT(app.folder.sql("SELECT id FROM personas"), IsEmpty());
+}
+
+TEST_F(FullPersonForm, AnAddedLanguageAndTerritoryComeBackChosen)
+{
+    enter("_datospersona", "Baker");
+    reachAndTap("selTerritorio");
+    expectNotice(app.text("datosterritorio", 5));
+
+    reachAndTap("addTerritorio");
+    enter("name", " North ");
+    app.rotate();
+    app.tap("rightButton");
+    reachAndTap("addIdioma");
+    enter("name", "Twi");
+    app.tap("rightButton");
+    reachAndTap("addTerritorio");
+    EXPECT_EQ(valueOf("name"), "");
+    app.tap("leftButton");
+    EXPECT_EQ(valueOf("_territorio"), "North");
+    EXPECT_EQ(valueOf("_idioma"), "Twi");
+
+    const Persona saved = saveAsAna();
+    EXPECT_EQ(saved.datospersona, "Baker");
+    EXPECT_EQ(saved.idioma, 2);
+    EXPECT_EQ(saved.territorio, 1);
+}
+
+TEST_F(FullPersonForm, TheWheelsChooseAndATerritoryCanBeForgotten)
+{
+    must(app.myGlobal().saveNewIdioma({.nombreidioma = "Twi"}));
+    must(app.myGlobal().saveNewTerritorio({.nombre = "North"}));
+    reachAndTap("selIdioma");
+    app.tap("Twi");
+    app.tap(app.text("done"));
+    app.rotate();
+    // It opens on the chosen row.
+    reachAndTap("selIdioma");
+    app.tap(app.text("done"));
+    EXPECT_EQ(valueOf("_idioma"), "Twi");
+
+    reachAndTap("selTerritorio");
+    app.tap(app.text("done"));
+    EXPECT_EQ(valueOf("_territorio"), "North");
+    reachAndTap("clearTerritorio");
+    EXPECT_EQ(valueOf("_territorio"), "");
+
+    const Persona saved = saveAsAna();
+    EXPECT_EQ(saved.idioma, 2);
+    EXPECT_EQ(saved.territorio, 0);
+}
+
+TEST_F(FullPersonForm, TheLookupFillsInWhatItFinds)
+{
+    enter("_cp", "28001");
+    reachAndTap("getLocationAuto");
+    app.advance(60s);
+    expectNotice(app.text("gpserror", 1));
+
+    app.device.fix = Coordinate{40.5, -3.25};
+    app.tap("getLocationAuto");
+    app.device.answerAddress({});
+    expectNotice(app.text("gpserror", 3));
+    EXPECT_EQ(valueOf("_gpslat") + ' ' + valueOf("_gpslon"), "40.500000 -3.250000");
+
+    app.tap("getLocationAuto");
+    app.device.answerAddress(
+        PostalAddress{.street = "Mayor", .streetDetail = "4", .city = "Soria"});
+    const Persona saved = saveAsAna();
+    EXPECT_THAT((QStringList{saved.direccion1, saved.direccion2, saved.ciudad, saved.cp}),
+                ElementsAre("Mayor", "4", "Soria", "28001"));
+}
+
+TEST_F(FullPersonForm, OffersNoLookupOnADeviceWithoutLocation)
+{
+    app.device.hasLocation = false;
+    openForm();
+    EXPECT_EQ(app.find<ZynFormScrollInput>("form").getObjectReferenceByName("getLocationAuto"),
+              nullptr);
+}
+
+/// One of the two kinds of record that consist of a name and notes.
+struct Subject {
+    QString table;
+    QString nameColumn;
+    QString addForm;
+    QString editForm;
+    const char* deleteKey;
+    int Persona::*reference;
+};
+
+void PrintTo(const Subject& subject, std::ostream* out)
+{
+    *out << subject.table.toStdString();
+}
+
+struct NameAndNotesForms : AdvancedForm, testing::WithParamInterface<Subject> {
+    NameAndNotesForms()
+    {
+        app.folder.sql(u"INSERT INTO %1 (id, %2, notas) VALUES (7, 'North', 'old')"_qs.arg(
+            subject.table, subject.nameColumn));
+    }
+
+    void openAddForm() { app.open(subject.addForm, SceneParams{.escena = "view1"}); }
+
+    void openEditForm()
+    {
+        app.open(subject.editForm, SceneParams{.escena = "view1",
+                                               .id = 7,
+                                               .nombre = "North",
+                                               .nombreidioma = "North",
+                                               .notas = "old"});
+    }
+
+    [[nodiscard]] QStringList stored() const
+    {
+        return app.folder.sql(u"SELECT %1 || '/' || notas FROM %2 WHERE id >= 7"_qs.arg(
+            subject.nameColumn, subject.table));
+    }
+
+    const Subject& subject = GetParam();
+};
+
+INSTANTIATE_TEST_SUITE_P(, NameAndNotesForms,
+                         testing::Values(Subject{"idiomas", "nombreidioma", "persIdiomaAdd",
+                                                 "persIdiomaEdit", "deleteIdioma",
+                                                 &Persona::idioma},
+                                         Subject{"territorios", "nombre", "territAdd", "territEdit",
+                                                 "deleteTerritorio", &Persona::territorio}));
+
+TEST_P(NameAndNotesForms, AddingANameThatIsStoredReplacesItsNotes)
+{
+    openAddForm();
+    app.tap("rightButton");
+    EXPECT_EQ(app.alertCount(), 1);
+    app.answer();
+
+    enter("name", " NORTH ");
+    enter("notes", "new ");
+    app.tap("rightButton");
+    EXPECT_EQ(app.screen(), "view1");
+    EXPECT_THAT(stored(), ElementsAre("North/new"));
+}
+
+TEST_P(NameAndNotesForms, AnEditStaysOpenUntilItIsStored)
+{
+    openEditForm();
+    enter("name", "South");
+    app.rotate();
+    app.folder.refuseWrites(subject.table);
+    app.tap("rightButton");
+    expectNotice(app.text("saveError", 1));
+
+    app.folder.refuseWrites(subject.table, false);
+    app.tap("rightButton");
+    EXPECT_EQ(app.screen(), "view1");
+    EXPECT_THAT(stored(), ElementsAre("South/old"));
+}
+
+TEST_P(NameAndNotesForms, OnlyWhatNoPersonHasIsDeleted)
+{
+    Persona person{.nombre = "Ana"};
+    person.*subject.reference = 7;
+    const int personId = app.storeStudy(person);
+    openEditForm();
+    app.tap("leftButton");
+    expectNotice(app.text(subject.deleteKey, 3));
+
+    must(app.myGlobal().deleteEstudiante(personId));
+    app.tap("leftButton");
+    app.answer(app.text("cancelar"));
+    EXPECT_THAT(stored(), ElementsAre("North/old"));
+    app.tap("leftButton");
+    app.answer(app.text("si"));
+    EXPECT_EQ(app.screen(), "view1");
+    EXPECT_THAT(stored(), IsEmpty());
+}
+
+TEST_F(AdvancedForm, TheLocalLanguageIsNeverDeleted)
+{
+    app.open("persIdiomaEdit", SceneParams{.escena = "view1", .id = 1, .nombreidioma = "English"});
+    app.rotate();
+    app.tap("images/trush_off_.png");
+    expectNotice(app.text("idiomaLocal", 3));
+}
+
+TEST_F(AdvancedForm, ATerritoryKeepsItsPictureAndCoordinates)
+{
+    Territorio territory{.id = 1, .nombre = "North", .foto = "north.jpg", .gpslat1 = "40.5"};
+    must(app.myGlobal().saveNewTerritorio(territory));
+    app.open("territEdit", SceneParams{.escena = "view1", .id = 1, .nombre = "North"});
+    enter("name", territory.nombre = "South");
+    app.tap("rightButton");
+
+    app.open("territAdd", SceneParams{.escena = "view1"});
+    enter("name", "south");
+    enter("notes", territory.notas = "By the river");
+    app.tap("rightButton");
+    EXPECT_THAT(must(app.myGlobal().getTablaTerritorios()), ElementsAre(territory));
+}
+
+TEST_F(AdvancedForm, ShownWithoutParamsAFormTakesUpItsOwnInputOnly)
+{
+    must(app.myGlobal().saveNewTerritorio({.nombre = "North"}));
+    app.open("territEdit", SceneParams{.escena = "seleccionaDia1", .id = 1, .nombre = "North"});
+    enter("notes", "Hills");
+    app.open("view1");
+    app.open("territEdit");
+    app.tap("rightButton");
+    EXPECT_EQ(app.screen(), "seleccionaDia1");
+    EXPECT_THAT(app.folder.sql("SELECT nombre || notas FROM territorios"),
+                ElementsAre("NorthHills"));
+
+    app.open("persIdiomaAdd");
+    EXPECT_EQ(valueOf("name"), "");
+}
+
+} // namespace
+} // namespace tallyra
