@@ -101,7 +101,7 @@ void Calendar::drawCell(int cell)
                .maxWidth = shown.frame.width() - 4 * zoom});
     if (isToday) {
         add<Rect>({.id = "today",
-                   .frame = shown.frame.adjusted(2, 2, -zoom, -zoom),
+                   .frame = shown.frame.adjusted(2 - zoom, 2 - zoom, 0, 0),
                    .strokeWidth = 2 * zoom,
                    .strokeColor = options_.cellTodayTextColor});
     }

@@ -285,6 +285,19 @@ TEST_P(NameAndNotesForms, OnlyWhatNoPersonHasIsDeleted)
     EXPECT_THAT(stored(), IsEmpty());
 }
 
+TEST_F(AdvancedForm, TheLanguageListShowsWhatItsFormsStore)
+{
+    app.open("persIdiomaManage");
+    app.tap("rightButton");
+    enter("name", "Twy");
+    app.tap("rightButton");
+    app.tap("Twy");
+    app.tap("leftButton");
+    enter("name", "Twi");
+    app.tap("rightButton");
+    EXPECT_THAT(app.texts().filter("Tw"), ElementsAre("Twi"));
+}
+
 TEST_F(AdvancedForm, TheLocalLanguageIsNeverDeleted)
 {
     app.open("persIdiomaEdit", SceneParams{.escena = "view1", .id = 1, .nombreidioma = "English"});

@@ -1,6 +1,5 @@
 #include "widgets/calendar.h"
 
-#include "platform/shapes.h"
 #include "testing.h"
 
 namespace tallyra {
@@ -73,7 +72,7 @@ TEST_F(CalendarControl, ReportsOnlyTheDaysOfItsMonthAndFramesAHiddenToday)
     show({.month = 3, .year = 2018, .hideFullBox = true, .hideOtherMonthDays = true});
     EXPECT_FALSE(ui.shows("March"));
     EXPECT_EQ(cells[2], "");
-    EXPECT_TRUE(frames[2].contains(ui.find<Rect>("today").frame()));
+    EXPECT_TRUE(frames[2].contains(ui.centerOf("today")));
 
     for (const std::size_t cell : {2, 4, 18})
         ui.tapAt(frames[cell].center());
