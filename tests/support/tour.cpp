@@ -160,6 +160,7 @@ void addMonthAndYearStops(std::vector<TourStop>& stops)
                          app.tap("leftButton");
                      }});
     stops.push_back({"month-edit", [](AppDriver& app) {
+                         app.tap("tab3");
                          app.open("editMonth", SceneParams{.mes = 12, .year = 2017});
                      }});
     stops.push_back(
@@ -167,6 +168,7 @@ void addMonthAndYearStops(std::vector<TourStop>& stops)
              showAllFigures(app);
              must(app.myGlobal().saveMonthData(
                  2018, 1, {.horas = 128, .minutos = 40, .precursor = 9, .horas2 = 104}));
+             app.tap("tab3");
              app.open("editMonth", SceneParams{.mes = 1, .year = 2018});
          }});
 }

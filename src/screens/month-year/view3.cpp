@@ -51,7 +51,7 @@ void View3::drawRow(Node& group, int row)
 
 void View3::drawHeading(Node& row, const MonthData& record) const
 {
-    row.add<Rect>({.frame = row.bounds().adjusted(0.5, 0.5, -0.5, -0.5),
+    row.add<Rect>({.frame = row.bounds(),
                    .color = prefs.userEstadColor,
                    .strokeWidth = 1,
                    .strokeColor = prefs.userLineColor});
