@@ -46,15 +46,24 @@ constexpr auto pictures = std::to_array<Picture>({
     {"tutorial8", "mes", selectRow},
 });
 
+/// The tutorial aims at a navigation bar under a status bar, and a little above our totals. The
+/// tab bar reaches far enough below the window to fill the gap.
+void alignWithOpenings(AppDriver& app)
+{
+    app.prefs().theme = "IOS";
+    app.device.statusBarRoom = 26;
+    app.stage().root().setY(-2);
+}
+
 QImage take(const Picture& picture)
 {
     AppDriver app({.size = screenSize});
+    app.prefs().ordenInverso = true;
     app.prefs().precuModePersonalYearActive = true;
     app.prefs().precuModePersonalYear = 260;
     storeSampleRecords(app);
     app.restart();
-    // The tutorial's openings are aimed at screens that leave room for a status bar.
-    app.prefs().theme = "IOS";
+    alignWithOpenings(app);
     app.open("view1");
 
     app.tap(app.text(picture.tab));

@@ -48,6 +48,9 @@ void paintBitmap(QImage& canvas, const QString& path, const QRectF& frame)
     const double naturalWidth = QImageReader(":/" + path).size().width();
     const double pixelsPerPoint = canvas.width() / (frame.isNull() ? naturalWidth : frame.width());
     QImage bitmap(bitmapPath(path, Images::scaleFor(pixelsPerPoint)));
+    // Qt takes a ratio from a variant's name, and would draw it that much smaller.
+    bitmap.setDevicePixelRatio(1);
+    bitmap.convertTo(canvas.format());
     if (!frame.isNull()) {
         const double density = bitmap.width() / naturalWidth;
         bitmap = bitmap.copy(QTransform::fromScale(density, density).mapRect(frame).toRect());

@@ -28,7 +28,7 @@ public:
 
     Images();
 
-    /// The variant of a bitmap for a pixel ratio: 1, or 2 to 4 for the suffixes "@2x" to "@4x".
+    /// The variant of a bitmap for so many pixels a point: 1, or 2 to 4 for "@2x" to "@4x".
     [[nodiscard]] static int scaleFor(double pixelRatio);
 
     /// Reports a name that the manifest lacks, which is a fault of the caller's.

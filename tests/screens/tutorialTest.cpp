@@ -166,6 +166,20 @@ TEST_F(Tutorial, AStepKeepsWhatItsRowLeavesOut)
     EXPECT_EQ(app.find<Image>("tutorialPicture").mask()->file, "images/tutorial/cuadradaMask3.png");
 }
 
+TEST_F(Tutorial, ThePictureShowsThroughTheOpeningOnly)
+{
+    app.resize({768, 1024}); // Large enough for the pictures' "@2x" variants.
+    run();
+    for (const int steps : {3, 1}) { // To a round opening, then to a square one.
+        next(steps);
+        const QImage seen = app.stage().screenshot();
+        const QPointF center = opening().center();
+        const QPointF towardsTop(0, -opening().height() / 2);
+        EXPECT_GT(seen.pixelColor((center + 0.75 * towardsTop).toPoint()).lightness(), 200);
+        EXPECT_EQ(seen.pixelColor((center - 1.1 * towardsTop).toPoint()).lightness(), 0);
+    }
+}
+
 TEST_F(Tutorial, TheNewsOpenWithoutAPictureAndHaveFiveSteps)
 {
     run(runNews);

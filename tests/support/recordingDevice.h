@@ -15,6 +15,7 @@ struct RecordingDevice final : Device {
     bool hasLocation = true;
     bool hasMap = true;
     bool mobile = false;
+    double statusBarRoom = 20;
     std::optional<Coordinate> fix;
 
     std::vector<Mail> mails;
@@ -30,7 +31,7 @@ struct RecordingDevice final : Device {
     [[nodiscard]] QString platformVersion() const override { return "7"; }
     [[nodiscard]] QString language() const override { return languageTag; }
     [[nodiscard]] bool isOnMobileNetwork() const override { return mobile; }
-    [[nodiscard]] double statusBarHeight() const override { return 20; }
+    [[nodiscard]] double statusBarHeight() const override { return statusBarRoom; }
     void setStatusBar(StatusBar style) override { statusBar = style; }
     bool showMail(const Mail& mail) override { return record(mails, mail); }
     bool showSms(const Sms& sms) override { return record(messages, sms); }
