@@ -12,25 +12,16 @@ namespace {
 /// From a person's id in the old table to that in the new one, where the two differ.
 using NewIds = std::map<int, int>;
 
-Result<QStringList> columnsOf(Connection& connection, const QString& table)
-{
-    return connection.column("SELECT lower(name) FROM pragma_table_info(?)", {table});
-}
-
 /// Makes a table anew in today's layout, and copies every column that the old one has.
 template <class Record>
 bool rebuild(Connection& connection, const schema::Table<Record>& table)
 {
-    const Result<QStringList> oldColumns = columnsOf(connection, table.name);
-    if (!oldColumns)
+    const Result<QString> sources = schema::storedColumns(connection, table);
+    if (!sources)
         return false;
 
-    QStringList sources;
-    for (const QString& column : table.columnNames())
-        sources << (oldColumns->contains(column) ? u"CAST(%1 AS TEXT)"_qs.arg(column) : "NULL");
-
     const QString copy = u"INSERT INTO %1 (%2) SELECT %3 FROM old%1 ORDER BY rowid"_qs.arg(
-        table.name, table.columnNames().join(", "), sources.join(", "));
+        table.name, table.columnNames().join(", "), *sources);
     return connection.run(u"ALTER TABLE %1 RENAME TO old%1"_qs.arg(table.name))
            && connection.run(table.createStatement()) && connection.run(copy)
            && connection.run("DROP TABLE old" + table.name);

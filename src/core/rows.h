@@ -4,7 +4,6 @@
 #include "core/schema.h"
 
 #include <QJsonDocument>
-#include <QSqlRecord>
 #include <QVariant>
 
 // Reads and writes the records of any table. Private to the database.
@@ -52,6 +51,21 @@ inline void decode(const QString& stored, std::vector<int>& ids)
     ids = idsFromJson(QJsonDocument::fromJson(stored.toUtf8()).array());
 }
 
+/// A select list that gives today's columns, in order and as text, from the table as it is stored,
+/// with NULL for those that it lacks. "SELECT *" is no way out: Qt's driver overruns its row when
+/// another program has changed the table since the last statement.
+template <class Record>
+Result<QString> storedColumns(Connection& connection, const Table<Record>& table)
+{
+    return connection.column("SELECT lower(name) FROM pragma_table_info(?)", {table.name})
+        .map([&](const QStringList& stored) {
+            QStringList columns = table.columnNames();
+            for (QString& column : columns)
+                column = stored.contains(column) ? u"CAST(%1 AS TEXT)"_qs.arg(column) : "NULL";
+            return columns.join(", ");
+        });
+}
+
 /// The rows of one table that meet one condition.
 template <class Record>
 class Rows {
@@ -60,20 +74,20 @@ public:
         : connection_(connection), table_(table), where_(std::move(where))
     {}
 
-    /// Columns are found by name, and one that is NULL or missing reads as empty.
+    /// A column that is NULL, or that the stored table lacks, reads as empty.
     Result<std::vector<Record>> read(bool plain = true) const
     {
         std::vector<Record> records;
-        std::vector<int> places;
         const auto readRow = [&](const QSqlQuery& row) {
-            if (places.empty())
-                places = placesOfColumns(row.record());
-            Record& record = records.emplace_back(recordOf(row, places));
+            Record& record = records.emplace_back(recordOf(row));
             if (!plain)
                 record.selected = false;
         };
-        if (!connection_.run(statement("SELECT rowid, * FROM %1") + " ORDER BY rowid",
-                             where_.values, readRow))
+        const Result<QString> columns = storedColumns(connection_, table_);
+        if (!columns
+            || !connection_.run(statement("SELECT rowid, " + *columns + " FROM %1")
+                                    + " ORDER BY rowid",
+                                where_.values, readRow))
             return failed;
         return records;
     }
@@ -137,20 +151,13 @@ private:
         return start.arg(table_.name) + " WHERE " + where_.condition;
     }
 
-    [[nodiscard]] std::vector<int> placesOfColumns(const QSqlRecord& layout) const
-    {
-        std::vector<int> places;
-        for (const auto& column : table_.columns)
-            places.push_back(layout.indexOf(column.name));
-        return places;
-    }
-
-    [[nodiscard]] Record recordOf(const QSqlQuery& row, const std::vector<int>& places) const
+    [[nodiscard]] Record recordOf(const QSqlQuery& row) const
     {
         Record record{.id = row.value(0).toInt()};
-        for (std::size_t i = 0; i < places.size(); ++i) {
-            const QString stored = places[i] < 0 ? QString() : row.value(places[i]).toString();
-            std::visit([&](auto field) { decode(stored, record.*field); }, table_.columns[i].field);
+        int place = 0;
+        for (const auto& column : table_.columns) {
+            const QString stored = row.value(++place).toString();
+            std::visit([&](auto field) { decode(stored, record.*field); }, column.field);
         }
         return record;
     }

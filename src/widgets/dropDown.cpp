@@ -4,6 +4,7 @@
 #include "platform/stage.h"
 #include "platform/tableView.h"
 #include "platform/text.h"
+#include "widgets/screenMetrics.h"
 
 namespace tallyra {
 namespace {
@@ -60,8 +61,8 @@ void DropDown::recreateTable(std::vector<DropDownOption> options)
 void DropDown::build()
 {
     const int rowCount = int(options_.options.size());
-    const double fitting =
-        std::min(rowCount * rowHeight + options_.padding, 0.7 * stage().height());
+    const double fitting = std::min(rowCount * rowHeight + options_.padding,
+                                    0.7 * ScreenMetrics(stage().size()).totalHeight);
     const bool down = options_.direction == Direction::down;
     window_ = add<Node>({.id = "menu",
                          .at = {options_.x + 10, options_.y + 10 + options_.marginTop},

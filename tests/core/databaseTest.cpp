@@ -1,0 +1,137 @@
+#include "testing.h"
+
+namespace tallyra {
+namespace {
+
+struct Data : testing::Test {
+    Data() { must(db.openDatabase()); }
+
+    Folder folder;
+    Database db{folder.path("data.db")};
+};
+
+TEST_F(Data, TheTablesHaveTheirColumnsInOrder)
+{
+    const std::map<QString, QString> tables{
+        {"year", "id month year publicaciones videos horas minutos revisitas numestudios precursor "
+                 "diasservicio notas horas2 minutos2 otros1 otros2"},
+        {"period", "id month year day publicaciones videos horas minutos revisitas estudiantes "
+                   "horas2 minutos2 notas otros1 otros2"},
+        {"personas",
+         "id nombre direccion1 direccion2 ciudad region cp pais gpslat gpslon direccionnotas "
+         "telefono email territorio datospersona idioma estudiobiblico estudiacuando "
+         "estudiapublicacion estudioseguiren historia quediremos fecharegreso mejorhorario "
+         "historiaencuentros historianoencuentros ultimavisita rutarevistas revistas otros1 "
+         "otros2"},
+        {"idiomas", "id nombreidioma notas"},
+        {"territorios", "id nombre foto gpslat1 gpslon1 gpslat2 gpslon2 notas"},
+        {"subterritorios", "id idtipo idterritorio direccion1 direccion2 ciudad region cp pais "
+                           "gpslat gpslon direccionnotas tablaviviendas notas"},
+    };
+    for (const auto& [table, columns] : tables)
+        EXPECT_EQ(folder.sql("SELECT name FROM pragma_table_info('" + table + "')").join(' '),
+                  columns);
+}
+
+TEST_F(Data, ADayIsOneRowOfBoundTexts)
+{
+    EXPECT_EQ(must(db.saveDayData(2018, 1, 5, {.horas = 1})), Saved::inserted);
+    db.closeDB();
+    EXPECT_EQ(must(db.saveDayData(2018, 1, 5, {.estudiantes = {10, 2}, .notas = " it's ?1 %1 "})),
+              Saved::updated);
+    EXPECT_THAT(
+        folder.sql("SELECT quote(day) || quote(horas) || quote(estudiantes) || quote(notas) "
+                   "|| quote(otros1) FROM period"),
+        ElementsAre("'5''0''[10,2]''it''s ?1 %1'''"));
+    EXPECT_TRUE(must(db.ifEstudianteUsed(2)));
+    EXPECT_FALSE(must(db.ifEstudianteUsed(1)));
+    EXPECT_EQ(must(db.getTablaPeriod()).front().selected, false);
+    EXPECT_EQ(must(db.getTablaPeriod(true)).front().selected, std::nullopt);
+
+    EXPECT_EQ(must(db.deleteDayData(2018, 1, 6)), Deleted::nothing);
+    EXPECT_EQ(must(db.deleteDayData(2018, 1, 5)), Deleted::deleted);
+    EXPECT_THAT(must(db.getDayData(2018, 1, 5)), IsEmpty());
+}
+
+TEST_F(Data, NullsNonsenseAndMissingColumnsReadAsEmpty)
+{
+    folder.sql("ALTER TABLE period DROP COLUMN horas2");
+    folder.sql("INSERT INTO period (year, month, day, horas, estudiantes) "
+               "VALUES ('2018', '1', '5', 'many', '{')");
+    EXPECT_THAT(must(db.getDayData(2018, 1, 5)),
+                ElementsAre(DayData{.id = 1, .month = 1, .year = 2018, .day = 5}));
+}
+
+TEST_F(Data, EveryRefusedWriteAndFailedReadSaysSo)
+{
+    must(db.saveMonthData(2018, 1, {}));
+    must(db.saveDayData(2018, 2, 1, {}));
+    must(db.saveNewPersona({}));
+    for (const QString table : {"year", "period", "personas", "idiomas", "territorios"})
+        folder.refuseWrites(table);
+
+    EXPECT_FALSE(db.saveMonthData(2018, 1, {}));
+    EXPECT_FALSE(db.deleteMonthData(2018, 1));
+    EXPECT_FALSE(db.saveDayData(2018, 2, 2, {}));
+    EXPECT_FALSE(db.deleteAllDayData());
+    EXPECT_FALSE(db.saveNewPersona({}));
+    EXPECT_FALSE(db.updatePersona(1, {}));
+    EXPECT_FALSE(db.deleteEstudiante(1));
+    EXPECT_FALSE(db.saveNewIdioma({}));
+    EXPECT_FALSE(db.saveNewTerritorio({}));
+
+    folder.sql("DROP TABLE period");
+    EXPECT_FALSE(db.getTablaPeriod());
+    EXPECT_FALSE(db.ifEstudianteUsed(1));
+}
+
+TEST_F(Data, PersonsAreStudiesOrReturnVisits)
+{
+    for (const QString kind : {"1", "0", "other", "1"})
+        must(db.saveNewPersona({.nombre = kind, .telefono = "555", .estudiobiblico = kind}));
+    EXPECT_EQ(must(db.getNumberEstudiantes()), 2);
+    EXPECT_EQ(must(db.getTablaRevisitas()).size(), 1U);
+
+    EXPECT_FALSE(must(db.updatePersona(9, {})));
+    EXPECT_TRUE(must(db.updatePersona(1, {.nombre = " Ana "})));
+    EXPECT_EQ(must(db.getPersona(1)), (Persona{.id = 1, .nombre = "Ana"}));
+    EXPECT_EQ(must(db.deleteEstudiante(1)), Deleted::deleted);
+    EXPECT_EQ(must(db.getPersona(1)), std::nullopt);
+}
+
+TEST_F(Data, LanguagesAndTerritoriesMergeByNameAndKnowTheirUse)
+{
+    EXPECT_EQ(must(db.saveNewIdioma({.nombreidioma = "Éwé"})), 1);
+    EXPECT_EQ(must(db.saveNewIdioma({.nombreidioma = "ÉWé ", .notas = "new"})), 1);
+    EXPECT_EQ(must(db.saveNewIdioma({.nombreidioma = "éwé"})), 2);
+    EXPECT_THAT(must(db.getTablaIdiomas<ListMode::names>()), ElementsAre("Éwé", "éwé"));
+    EXPECT_THAT(must(db.getTablaIdiomas<ListMode::ids>()), ElementsAre(1, 2));
+    EXPECT_EQ(must(db.getTablaIdiomas()).front().notas, "new");
+    EXPECT_EQ(must(db.updateIdioma({.id = 7})), 0);
+    EXPECT_FALSE(must(db.deleteIdioma(0)));
+
+    must(db.saveNewPersona({.territorio = 3, .idioma = 2}));
+    folder.sql("INSERT INTO subterritorios (idterritorio) VALUES ('4')");
+    EXPECT_TRUE(must(db.ifIdiomaUsed(2)));
+    EXPECT_FALSE(must(db.ifIdiomaUsed(1)));
+    EXPECT_TRUE(must(db.ifTerritorioUsed(3)));
+    EXPECT_TRUE(must(db.ifTerritorioUsed(4)));
+    EXPECT_FALSE(must(db.ifTerritorioUsed(2)));
+}
+
+TEST_F(Data, EveryEleventhStartCompactsUnlessTheBackupCounterRuns)
+{
+    folder.sql("CREATE TABLE ballast AS SELECT zeroblob(100000)");
+    folder.sql("DROP TABLE ballast");
+    const auto startsUntilCompacted = [&](Preferences prefs) {
+        int starts = 0;
+        for (; starts < 20 && folder.sql("PRAGMA freelist_count").front() != "0"; ++starts)
+            db.dbMaintenance(prefs);
+        return starts;
+    };
+    EXPECT_EQ(startsUntilCompacted(Preferences::fromJson({})), 20);
+    EXPECT_EQ(startsUntilCompacted(Preferences::firstRun()), 11);
+}
+
+} // namespace
+} // namespace tallyra

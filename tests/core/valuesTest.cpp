@@ -1,0 +1,63 @@
+#include "core/language.h"
+#include "testing.h"
+
+namespace tallyra {
+namespace {
+
+TEST(Values, StoredTextsReadAsBoundedNumbers)
+{
+    for (const auto& [text, number] : {std::pair("12", 12),
+                                       {"3.0", 3},
+                                       {"x", 0},
+                                       {"", 0},
+                                       {"-4", 0},
+                                       {"nan", 0},
+                                       {"1e99", largestNumber}})
+        EXPECT_EQ(toNumber(text), number) << text;
+}
+
+TEST(Values, OnlyAsciiBlanksAreTrimmed)
+{
+    EXPECT_EQ(trimText(" \t\r\n\v\fa \n b\u00a0 "), "a \n b\u00a0");
+    EXPECT_EQ(trimText(" \n "), "");
+}
+
+TEST(Values, TimesAndMonths)
+{
+    EXPECT_EQ(timeDifference({1, 30}, {2, 0}), SignedTime({0, 30}, true));
+    EXPECT_EQ(timeDifference({2, 0}, {2, 0}), SignedTime({0, 0}, false));
+    EXPECT_EQ(timeDifference({1, 30}, {0, 45}, true), SignedTime({2, 15}, false));
+    for (const auto& [year, days] : {std::pair(2018, 28), {2016, 29}, {1900, 28}, {2000, 29}})
+        EXPECT_EQ(daysInMonth(2, year), days);
+}
+
+TEST(Values, ShadesKeepTheLengthOfTheirColour)
+{
+    EXPECT_EQ(color3D({0.5, 0.5, 0.5}), StoredColor(0.25, 0.25, 0.25));
+    EXPECT_EQ(color3D({0, 0, 1, 0.2}), StoredColor(0.2, 0.2, 1, 0.3));
+}
+
+TEST(Values, DistancesAreNeverNan)
+{
+    EXPECT_NEAR(gpsDistance(40.4168, -3.7038, 48.8566, 2.3522), 1053, 1);
+    // Opposite points, and one point named in two ways, are where rounding strays.
+    for (double latitude = 0; latitude < 90; latitude += 0.37) {
+        EXPECT_NEAR(gpsDistance(latitude, 0, -latitude, 180), 20015, 1);
+        EXPECT_NEAR(gpsDistance(latitude, 0, 180 - latitude, 180), 0, 0.01);
+    }
+}
+
+TEST(Values, TheDevicesLanguageIsMatchedByItsStart)
+{
+    for (const auto& [device, code] : {std::pair("pt-BR", "pt"),
+                                       {"ZH-Hant", "zh"},
+                                       {"tiv", "tiv"},
+                                       {"de_AT.UTF-8", "de"},
+                                       {"nb-NO", "en"},
+                                       {"e", "en"},
+                                       {"", "en"}})
+        EXPECT_EQ(languageFor(device), code);
+}
+
+} // namespace
+} // namespace tallyra

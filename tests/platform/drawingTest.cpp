@@ -1,0 +1,70 @@
+#include "testing.h"
+
+#include <gtest/gtest-spi.h>
+
+namespace tallyra {
+namespace {
+
+using Drawing = StageTest;
+
+bool hasInk(const QImage& image)
+{
+    QImage blank(image.size(), image.format());
+    blank.fill(Qt::transparent);
+    return image != blank;
+}
+
+TEST_F(Drawing, EveryImageOfTheManifestDrawsSomething)
+{
+    const QStringList meantToBeBlank{"images/clear_100x50.png", "images/vacio64x64.png"};
+    Images& images = ui.stage().images();
+    for (const QString& name : images.names()) {
+        const QImage image = images.render({.name = name, .size = square(32)}, 2).toImage();
+        EXPECT_EQ(image.size(), QSize(64, 64));
+        EXPECT_EQ(hasInk(image), !meantToBeBlank.contains(name)) << name.toStdString();
+    }
+    EXPECT_NONFATAL_FAILURE(layer.add<Image>({.file = "images/32_off_.png", .size = square(9)}),
+                            "No image is named");
+}
+
+TEST_F(Drawing, BitmapVariantsChangeAtTheThresholds)
+{
+    for (const auto& [ratio, scale] :
+         {std::pair(1.49, 1), {1.5, 2}, {2.49, 2}, {2.5, 3}, {3.09, 3}, {3.1, 4}})
+        EXPECT_EQ(Images::scaleFor(ratio), scale) << ratio;
+}
+
+TEST_F(Drawing, AnIconTakesATintAndShowsOnlyThroughItsMask)
+{
+    Image& icon = layer.add<Image>({.file = "images/plus_on_.png",
+                                    .size = square(100),
+                                    .anchor = anchor::topLeft,
+                                    .tint = Color(1, 0, 0)});
+    icon.setMask({.file = "Icon-76.png", .center = {30, 30}, .scaleX = 0.3, .scaleY = 0.3});
+    const QImage shot = ui.stage().screenshot();
+    EXPECT_EQ(shot.pixelColor(30, 30), QColor(Qt::red));
+    EXPECT_EQ(shot.pixel(70, 70), shot.pixel(200, 200));
+}
+
+TEST_F(Drawing, TextScalesByFractionsAndStaysWithinItsRoom)
+{
+    const QString words = "<b>Plain</b> text of some length";
+    const double whole = Text::measure({.text = words, .fontSize = 16}).width();
+    EXPECT_NEAR(Text::measure({.text = words, .fontSize = 16.4}).width(), whole * 1.025, 0.1);
+
+    const Text& shrunk = layer.add<Text>({.text = words, .maxWidth = 0.8 * whole});
+    EXPECT_LE(shrunk.width(), 0.8 * whole);
+    EXPECT_FALSE(shrunk.isCut());
+
+    const Text& elided = layer.add<Text>({.text = words, .maxWidth = 60});
+    EXPECT_LE(elided.width(), 60);
+    EXPECT_TRUE(elided.isCut());
+
+    const Text& boxed =
+        layer.add<Text>({.text = words, .wrapWidth = 60, .maxHeight = 40, .minScale = 1});
+    EXPECT_NEAR(boxed.height(), 2 * Text::measure({.text = "x"}).height(), 0.01);
+    EXPECT_TRUE(boxed.isCut());
+}
+
+} // namespace
+} // namespace tallyra

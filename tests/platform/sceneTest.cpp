@@ -1,0 +1,98 @@
+#include "platform/scene.h"
+#include "platform/shapes.h"
+#include "testing.h"
+
+namespace tallyra {
+namespace {
+
+struct Scenes : StageTest {
+    struct Logged final : Scene {
+        explicit Logged(Scenes& owner) : Scene(owner.ui.stage()), test(owner) {}
+
+        void note(const QString& event) const { test.log << name() + ' ' + event; }
+        void create() override
+        {
+            const int* number = paramsAs<int>();
+            note(number != nullptr ? "create " + QString::number(*number) : "create");
+            view().add<Rect>({.id = name(), .frame = stage().area()}).onRelease([this] {
+                note("touched");
+            });
+        }
+        void willShow() override { note("willShow"); }
+        void didShow() override
+        {
+            note("didShow");
+            if (name() == "relay") {
+                test.scenes.removeHidden();
+                test.scenes.goTo("b");
+            }
+        }
+        void willHide() override { note("willHide"); }
+        void didHide() override { note("didHide"); }
+        void destroy() override { note("destroy"); }
+
+        Scenes& test;
+    };
+
+    Scenes()
+    {
+        for (const QString name : {"a", "b", "relay"})
+            scenes.add(name, [this] { return std::make_unique<Logged>(*this); });
+        scenes.goTo("a");
+        ui.settle();
+        log.clear();
+    }
+
+    QStringList log;
+    SceneManager scenes{ui.stage()};
+};
+
+TEST_F(Scenes, SlideInOrderAndTakeNoTouchMeanwhile)
+{
+    scenes.goTo("b", Slide::left, 7);
+    ui.advance(100ms);
+    EXPECT_THAT(log, ElementsAre("a willHide", "b create 7", "b willShow"));
+    EXPECT_LT(ui.find("a").stageFrame().left(), 0);
+    EXPECT_EQ(ui.find("a").stageFrame().right(), ui.find("b").stageFrame().left());
+
+    log.clear();
+    ui.press({350, 100});
+    ui.release({350, 100});
+    ui.advance(300ms);
+    ui.tap("b");
+    EXPECT_THAT(log, ElementsAre("a didHide", "b didShow", "b touched"));
+    EXPECT_FALSE(ui.shows("a"));
+}
+
+TEST_F(Scenes, AHiddenOneComesBackAsItWasAndALoadedOneWaits)
+{
+    scenes.load("b");
+    EXPECT_FALSE(ui.shows("b"));
+    scenes.goTo("b", Slide::up);
+    ui.settle();
+    scenes.goTo("a", Slide::right);
+    ui.settle();
+    EXPECT_THAT(log.filter("create"), ElementsAre("b create"));
+    EXPECT_EQ(ui.find("a").stageFrame(), ui.stage().area());
+}
+
+TEST_F(Scenes, OneMayGoOnFromItsOwnShow)
+{
+    scenes.goTo("relay");
+    ui.advance(0ms);
+    EXPECT_THAT(log, ElementsAre("a willHide", "relay create", "relay willShow", "a didHide",
+                                 "relay didShow", "a destroy", "relay willHide", "b create",
+                                 "b willShow", "relay didHide", "b didShow"));
+    EXPECT_FALSE(scenes.isLoaded("a"));
+}
+
+TEST_F(Scenes, GoingToTheCurrentOneMakesItAfresh)
+{
+    scenes.goTo("a");
+    ui.settle();
+    EXPECT_THAT(log, ElementsAre("a willHide", "a didHide", "a destroy", "a create", "a willShow",
+                                 "a didShow"));
+}
+
+} // namespace
+} // namespace tallyra

@@ -1,0 +1,218 @@
+#include "core/day.h"
+#include "testing.h"
+
+#include <QFile>
+#include <QJsonDocument>
+
+namespace tallyra {
+namespace {
+
+struct StartUp : testing::Test {
+    /// The files of version 1.0, in which student 2 has been deleted.
+    void writeOldFiles() const
+    {
+        for (const QString statement : {
+                 "CREATE TABLE estudiantes (id INTEGER PRIMARY KEY autoincrement, nombre, notas1, "
+                 "notas2)",
+                 "INSERT INTO estudiantes VALUES (1, 'Ana', 'Book', 'Kind'), (3, 'Bob', '', '')",
+                 "CREATE TABLE year (id INTEGER PRIMARY KEY autoincrement, month, year, "
+                 "publicaciones, videos, horas, minutos, revisitas, numestudios, precursor, "
+                 "diasservicio, notas)",
+                 "INSERT INTO year VALUES (4, 1, 2018, 1, 2, 3, 4, 5, 6, 1, 8, 'old note')",
+                 "CREATE TABLE period (id INTEGER PRIMARY KEY autoincrement, month, year, day, "
+                 "publicaciones, videos, horas, minutos, revisitas, estudiantes)",
+                 "INSERT INTO period VALUES (1, '3', '2018', '15', '7', '0', '1', '0', '0', '[3]')",
+             })
+            app.folder.sql(statement);
+        app.folder.writePrefs({{"langInUse", "en"},
+                               {"isCounterActive", true},
+                               {"isPeriodActive", true},
+                               {"periodMonth", 3},
+                               {"activeMonth", 3}});
+    }
+
+    [[nodiscard]] QString studyOfTheDay() const
+    {
+        return must(app.myGlobal().getPersona(app.storedDay().estudiantes.at(0))).value().nombre;
+    }
+
+    AppDriver app{{.blank = true}};
+};
+
+TEST_F(StartUp, AFirstRunLeavesBothFilesInTheDevicesLanguage)
+{
+    app.device.languageTag = "es_MX";
+    app.start();
+    app.restart();
+    EXPECT_THAT(app.texts(), testing::IsSupersetOf({"Día", "Mes", "Año", "Cursos", "Ajustes"}));
+    EXPECT_THAT(app.folder.sql("SELECT id || nombreidioma FROM idiomas"), ElementsAre("1Español"));
+
+    QFile file(SOURCE_DIR "/tests/shell/firstRun.json");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject expected = QJsonDocument::fromJson(file.readAll()).object();
+    EXPECT_EQ(QString(QJsonDocument(app.folder.prefs()).toJson()),
+              QString(QJsonDocument(expected).toJson()));
+}
+
+TEST_F(StartUp, AnUpgradeKeepsEveryRecordAndWhoWasStudiedWith)
+{
+    writeOldFiles();
+    app.start();
+    EXPECT_EQ(app.folder.prefs()["version"], "1.6.1");
+    EXPECT_FALSE(app.prefs().isCounterActive || app.prefs().showTutorial);
+    EXPECT_EQ(app.textOf("pub"), "7");
+    EXPECT_EQ(studyOfTheDay(), "Bob");
+    EXPECT_EQ(must(app.myGlobal().getTablaEstudiantes(true)).front(),
+              (Persona{.id = 1,
+                       .nombre = "Ana",
+                       .estudiobiblico = "1",
+                       .estudiapublicacion = "Book",
+                       .historia = "Kind"}));
+    EXPECT_EQ(must(app.myGlobal().getMonthData(2018, 1)).value().notas, "old note");
+    EXPECT_THAT(
+        app.folder.sql(
+            "SELECT name FROM sqlite_master WHERE name LIKE 'old%' OR name = 'estudiantes'"),
+        IsEmpty());
+}
+
+TEST_F(StartUp, AMigratedPersonWhoseIdIsTakenIsStillTheDaysStudy)
+{
+    writeOldFiles();
+    Database db(app.folder.path("data.db"));
+    must(db.openDatabase());
+    app.folder.sql("INSERT INTO personas (id, nombre) VALUES (3, 'Already here')");
+    app.start();
+    EXPECT_EQ(studyOfTheDay(), "Bob");
+    EXPECT_EQ(must(db.getNumberEstudiantes()), 3);
+}
+
+TEST_F(StartUp, AFailedMigrationChangesNothingAndIsTriedAgain)
+{
+    writeOldFiles();
+    app.folder.sql("CREATE TABLE oldperiod (inTheWay)");
+    const auto files = [&] { return app.folder.read("data.db") + app.folder.read("myprefs.json"); };
+    const QByteArray before = files();
+    app.start();
+    app.answer();
+    EXPECT_TRUE(app.gaveUp());
+    EXPECT_TRUE(files() == before);
+
+    app.folder.sql("DROP TABLE oldperiod");
+    app.restart();
+    EXPECT_EQ(studyOfTheDay(), "Bob");
+}
+
+TEST_F(StartUp, ACurrentDatabaseLosesNoColumnToAFileWithoutAVersion)
+{
+    app.start();
+    app.storeDay({.horas2 = 2, .minutos2 = 5, .notas = "note", .otros1 = "spare"});
+    must(app.myGlobal().saveMonthData(2018, 1, {.horas2 = 9, .otros2 = "spare"}));
+    const auto records = [&] {
+        return std::pair(must(app.myGlobal().getTablaPeriod()),
+                         must(app.myGlobal().getTablaYear()));
+    };
+    const auto before = records();
+    app.stop();
+    app.folder.writePrefs({});
+    app.start();
+    EXPECT_EQ(records(), before);
+}
+
+TEST_F(StartUp, UnreadablePreferencesAreKeptAndTheDaysKeepTheirMonth)
+{
+    app.start();
+    app.storeDay({.month = 2, .day = 28, .videos = 3});
+    app.stop();
+    app.folder.write("myprefs.json", "{\"version\": \"1.6");
+    app.start();
+    EXPECT_EQ(app.folder.read("myprefs.json.bad"), "{\"version\": \"1.6");
+    EXPECT_EQ(app.folder.prefs()["periodMonth"], 2);
+    EXPECT_EQ(app.title(), "28 February 2018");
+    EXPECT_EQ(app.textOf("vid"), "3");
+}
+
+TEST_F(StartUp, AFileThatIsNoDatabaseIsNamedAndLeftAlone)
+{
+    const QByteArray letter = QByteArray("Dear diary. ").repeated(100);
+    app.folder.write("data.db", letter);
+    app.start();
+    EXPECT_TRUE(app.alert().message().endsWith(app.folder.path("data.db")));
+    EXPECT_FALSE(app.gaveUp());
+    app.answer();
+    EXPECT_TRUE(app.gaveUp());
+    EXPECT_EQ(app.folder.read("data.db"), letter);
+}
+
+TEST_F(StartUp, AnInterruptedSaveCountsOnlyIfItsRowWasStored)
+{
+    for (const bool rowWasStored : {false, true}) {
+        app.restart();
+        Preferences& prefs = app.prefs();
+        prefs.autoSave = false;
+        prefs.hoyVideos = 1;
+        prefs.minutesRemainLastPeriod = 40;
+        markChanged(prefs);
+        must(app.myGlobal().savePreferences());
+        const QByteArray before = app.folder.read("myprefs.json");
+
+        // Put the files back as they were just before the preferences took the new ones' place.
+        must(saveActiveDay(app.myGlobal()));
+        app.stop();
+        app.folder.write("myprefs.json.next", app.folder.read("myprefs.json"));
+        app.folder.write("myprefs.json", before);
+        if (!rowWasStored)
+            app.folder.sql("DELETE FROM period");
+
+        app.start();
+        EXPECT_EQ(app.prefs().hoyGuardado, rowWasStored);
+        EXPECT_EQ(app.prefs().minutesRemainLastPeriod, rowWasStored ? 0 : 40);
+        EXPECT_EQ(app.prefs().hoyMinutos, rowWasStored ? 40 : 0);
+        EXPECT_FALSE(QFile::exists(app.folder.path("myprefs.json.next")));
+    }
+}
+
+TEST_F(StartUp, TheIosThemeSetsTheStatusBarAndLeavesRoomForIt)
+{
+    app.folder.writePrefs(
+        {{"version", "1.5"}, {"theme", "IOS"}, {"statusBar", 2}, {"advancedMode", true}});
+    app.start();
+    EXPECT_EQ(app.device.statusBar, Device::StatusBar::translucent);
+    EXPECT_EQ(app.stage().theme(), ControlTheme::ios);
+    EXPECT_NEAR(app.centerOf("title").y(), 20 + 25, 0.01);
+    EXPECT_FALSE(app.prefs().advancedMode);
+}
+
+using Shell = AppTest;
+
+TEST_F(Shell, ASizeChangeMovesTheTabBarAndKeepsItsHighlight)
+{
+    app.tap("tab2");
+    app.open("view1");
+    app.rotate();
+    EXPECT_EQ(app.myGlobal().tabBar->selected(), 1);
+    EXPECT_EQ(app.myGlobal().tabBar->frame(), QRectF(0, 310, 640, 52));
+
+    app.tap("tab2");
+    app.rotate();
+    EXPECT_EQ(app.myGlobal().tabBar->selected(), 2);
+}
+
+TEST_F(Shell, TheRelayScreenBuildsAScreenAfresh)
+{
+    app.prefs().ldc = true;
+    app.open("rebote", SceneParams{.escena = "view1"});
+    EXPECT_TRUE(app.shows("minMasLDC"));
+    EXPECT_FALSE(app.myGlobal().scenes.isLoaded("rebote"));
+}
+
+TEST_F(Shell, ListensForAPositionUntilItHasAGoodOne)
+{
+    app.myGlobal().gpsMiPocision();
+    EXPECT_TRUE(app.device.locationListener(Coordinate{0, 0}));
+    app.answer("Okay");
+    EXPECT_FALSE(app.device.locationListener(Coordinate{40.5, -3.5}));
+    EXPECT_EQ(app.folder.prefs()["userLongitude"], -3.5);
+}
+
+} // namespace
+} // namespace tallyra
