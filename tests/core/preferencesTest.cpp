@@ -2,9 +2,6 @@
 
 #include <QJsonDocument>
 
-#include <csignal>
-#include <sys/resource.h>
-
 namespace tallyra {
 namespace {
 
@@ -32,30 +29,6 @@ TEST(PreferencesJson, AnOlderFileIsFilledInAndUnsoundValuesAreReplaced)
     for (const QString& key : expected.keys())
         EXPECT_EQ(read[key], expected[key]) << key.toStdString();
     EXPECT_FALSE(read.contains("showAdvertencias"));
-}
-
-TEST(PreferencesFileOnDisk, AFullDiskLeavesTheOldFileAndSavingWorksAgainAfterwards)
-{
-    const Folder folder;
-    PreferencesFile file(folder.path());
-    Preferences prefs = Preferences::firstRun();
-    must(file.save(prefs));
-    const QByteArray before = folder.read("myprefs.json");
-
-    // A limit on the size of files fails a write part of the way through, as a full disk does.
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{100, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    prefs.hoyVideos = 5;
-    const bool saved = bool(file.save(prefs));
-    setrlimit(RLIMIT_FSIZE, &usual);
-
-    EXPECT_FALSE(saved);
-    EXPECT_EQ(folder.read("myprefs.json"), before);
-    must(file.save(prefs));
-    EXPECT_EQ(PreferencesFile(folder.path()).load(), prefs);
 }
 
 } // namespace

@@ -8,29 +8,6 @@ namespace tallyra {
 namespace {
 
 struct StartUp : testing::Test {
-    /// The files of version 1.0, in which student 2 has been deleted.
-    void writeOldFiles() const
-    {
-        for (const QString statement : {
-                 "CREATE TABLE estudiantes (id INTEGER PRIMARY KEY autoincrement, nombre, notas1, "
-                 "notas2)",
-                 "INSERT INTO estudiantes VALUES (1, 'Ana', 'Book', 'Kind'), (3, 'Bob', '', '')",
-                 "CREATE TABLE year (id INTEGER PRIMARY KEY autoincrement, month, year, "
-                 "publicaciones, videos, horas, minutos, revisitas, numestudios, precursor, "
-                 "diasservicio, notas)",
-                 "INSERT INTO year VALUES (4, 1, 2018, 1, 2, 3, 4, 5, 6, 1, 8, 'old note')",
-                 "CREATE TABLE period (id INTEGER PRIMARY KEY autoincrement, month, year, day, "
-                 "publicaciones, videos, horas, minutos, revisitas, estudiantes)",
-                 "INSERT INTO period VALUES (1, '3', '2018', '15', '7', '0', '1', '0', '0', '[3]')",
-             })
-            app.folder.sql(statement);
-        app.folder.writePrefs({{"langInUse", "en"},
-                               {"isCounterActive", true},
-                               {"isPeriodActive", true},
-                               {"periodMonth", 3},
-                               {"activeMonth", 3}});
-    }
-
     [[nodiscard]] QString studyOfTheDay() const
     {
         return must(app.myGlobal().getPersona(app.storedDay().estudiantes.at(0))).value().nombre;
@@ -56,7 +33,7 @@ TEST_F(StartUp, AFirstRunLeavesBothFilesInTheDevicesLanguage)
 
 TEST_F(StartUp, AnUpgradeKeepsEveryRecordAndWhoWasStudiedWith)
 {
-    writeOldFiles();
+    app.folder.writeFilesOfVersion1();
     app.start();
     EXPECT_EQ(app.folder.prefs()["version"], "1.6.1");
     EXPECT_FALSE(app.prefs().isCounterActive || app.prefs().showTutorial);
@@ -77,7 +54,7 @@ TEST_F(StartUp, AnUpgradeKeepsEveryRecordAndWhoWasStudiedWith)
 
 TEST_F(StartUp, AMigratedPersonWhoseIdIsTakenIsStillTheDaysStudy)
 {
-    writeOldFiles();
+    app.folder.writeFilesOfVersion1();
     Database db(app.folder.path("data.db"));
     must(db.openDatabase());
     app.folder.sql("INSERT INTO personas (id, nombre) VALUES (3, 'Already here')");
@@ -88,7 +65,7 @@ TEST_F(StartUp, AMigratedPersonWhoseIdIsTakenIsStillTheDaysStudy)
 
 TEST_F(StartUp, AFailedMigrationChangesNothingAndIsTriedAgain)
 {
-    writeOldFiles();
+    app.folder.writeFilesOfVersion1();
     app.folder.sql("CREATE TABLE oldperiod (inTheWay)");
     const auto files = [&] { return app.folder.read("data.db") + app.folder.read("myprefs.json"); };
     const QByteArray before = files();

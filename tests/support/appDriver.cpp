@@ -6,7 +6,8 @@
 
 namespace tallyra {
 
-AppDriver::AppDriver(const AppSetup& setup) : StageDriver(setup.size, setup.now)
+AppDriver::AppDriver(const AppSetup& setup)
+    : StageDriver(setup.size, setup.now), folder(setup.folder)
 {
     if (setup.blank)
         return;

@@ -21,6 +21,8 @@ struct AppSetup {
     QSize size = Stage::startSize;
     /// Leaves the folder empty and the app stopped, for a test to prepare and `start`.
     bool blank = false;
+    /// A folder to use in place of a temporary one.
+    QString folder;
 };
 
 /// The whole app on a temporary folder. Only its clock and its device are not real.

@@ -47,4 +47,26 @@ void Folder::refuseWrites(const QString& table, bool refuse) const
         sql(statement.arg(write, table));
 }
 
+void Folder::writeFilesOfVersion1() const
+{
+    for (const QString statement : {
+             "CREATE TABLE estudiantes (id INTEGER PRIMARY KEY autoincrement, nombre, notas1, "
+             "notas2)",
+             "INSERT INTO estudiantes VALUES (1, 'Ana', 'Book', 'Kind'), (3, 'Bob', '', '')",
+             "CREATE TABLE year (id INTEGER PRIMARY KEY autoincrement, month, year, "
+             "publicaciones, videos, horas, minutos, revisitas, numestudios, precursor, "
+             "diasservicio, notas)",
+             "INSERT INTO year VALUES (4, 1, 2018, 1, 2, 3, 4, 5, 6, 1, 8, 'old note')",
+             "CREATE TABLE period (id INTEGER PRIMARY KEY autoincrement, month, year, day, "
+             "publicaciones, videos, horas, minutos, revisitas, estudiantes)",
+             "INSERT INTO period VALUES (1, '3', '2018', '15', '7', '0', '1', '0', '0', '[3]')",
+         })
+        sql(statement);
+    writePrefs({{"langInUse", "en"},
+                {"isCounterActive", true},
+                {"isPeriodActive", true},
+                {"periodMonth", 3},
+                {"activeMonth", 3}});
+}
+
 } // namespace tallyra

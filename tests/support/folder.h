@@ -4,13 +4,20 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace tallyra {
 
 /// A temporary documents folder, read and written behind the app's back.
 class Folder {
 public:
-    [[nodiscard]] QString path() const { return directory_.path(); }
-    [[nodiscard]] QString path(const QString& file) const { return directory_.filePath(file); }
+    /// Given a path, it stands for that folder instead, and leaves it in place.
+    explicit Folder(const QString& existing = {})
+        : path_(existing.isEmpty() ? directory_.emplace().path() : existing)
+    {}
+
+    [[nodiscard]] const QString& path() const { return path_; }
+    [[nodiscard]] QString path(const QString& file) const { return path_ + '/' + file; }
 
     [[nodiscard]] QByteArray read(const QString& file) const;
     void write(const QString& file, const QByteArray& bytes) const;
@@ -23,9 +30,12 @@ public:
     QStringList sql(const QString& statement) const;
     /// Makes the database refuse every write to a table, or accept them again.
     void refuseWrites(const QString& table, bool refuse = true) const;
+    /// Both files as version 1.0 left them in March 2018. Of three students, the second is deleted.
+    void writeFilesOfVersion1() const;
 
 private:
-    QTemporaryDir directory_;
+    std::optional<QTemporaryDir> directory_;
+    QString path_;
 };
 
 } // namespace tallyra

@@ -1,0 +1,114 @@
+// The real binary, watched from outside: through the display and the kernel's figures.
+
+#include "measures.h"
+#include "support/tour.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+
+namespace tallyra {
+namespace {
+
+/// A program, from its start to its first frame on the otherwise black display.
+class Running {
+public:
+    Running(const QString& program, const QString& dataHome)
+    {
+        qputenv("XDG_DATA_HOME", dataHome.toLocal8Bit());
+        waitUntilDrawn(false);
+        startTime = millisecondsOf([&] {
+            process_.start(QCoreApplication::applicationDirPath() + '/' + program,
+                           {"-qwindowgeometry", "+0+0"});
+            waitUntilDrawn(true);
+        });
+    }
+
+    ~Running()
+    {
+        process_.kill();
+        process_.waitForFinished();
+    }
+
+    [[nodiscard]] QString procFolder() const { return u"/proc/%1"_qs.arg(process_.processId()); }
+
+    [[nodiscard]] double wakeUps() const
+    {
+        double total = 0;
+        const QDir threads(procFolder() + "/task");
+        for (const QString& thread : threads.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            total += statusValue(threads.filePath(thread), "voluntary_ctxt_switches");
+        return total;
+    }
+
+    double startTime = 0;
+
+private:
+    static void waitUntilDrawn(bool drawn)
+    {
+        const auto isDrawn = [] {
+            const QPixmap spot = QGuiApplication::primaryScreen()->grabWindow(0, 300, 620, 1, 1);
+            return spot.toImage().pixelColor(0, 0) != Qt::black;
+        };
+        for (const QDeadlineTimer deadline(10s); isDrawn() != drawn; QThread::usleep(250)) {
+            if (deadline.hasExpired())
+                throw std::runtime_error("The display did not change");
+        }
+    }
+
+    QProcess process_;
+};
+
+/// A data folder of someone who has used the app for a while, this month too.
+struct Home : Folder {
+    Home()
+    {
+        QDir(path()).mkdir("tallyra");
+        AppDriver app({.now = QDateTime::currentDateTime(), .folder = path("tallyra")});
+        storeSampleRecords(app);
+    }
+};
+
+void startAndMemory(benchmark::State& state)
+{
+    const Home home;
+    std::map<QString, std::vector<double>> times;
+    std::map<QString, std::vector<double>> memory;
+    for ([[maybe_unused]] auto _ : state) {
+        for (const QString program : {"empty-window", "tallyra"}) {
+            const Running running(program, home.path());
+            QThread::msleep(200);
+            times[program].push_back(running.startTime);
+            memory[program].push_back(residentMiB(running.procFolder()));
+        }
+        state.SetIterationTime(times["tallyra"].back() / 1000);
+    }
+    const auto compared = [](auto& values, const char* unit) {
+        const double app = median(values["tallyra"]);
+        const double empty = median(values["empty-window"]);
+        return QString::asprintf("%.1f %s beside %.1f = %.2f times", app, unit, empty, app / empty);
+    };
+    state.SetLabel((compared(times, "ms") + "; " + compared(memory, "MiB")).toStdString());
+}
+
+void atRestForFiveSeconds(benchmark::State& state)
+{
+    const Home home;
+    const Running app("tallyra", home.path());
+    QThread::sleep(1);
+    const double before = app.wakeUps();
+    for ([[maybe_unused]] auto _ : state)
+        QThread::sleep(5);
+    // Nothing is redrawn without one.
+    state.counters["wakeUps"] = app.wakeUps() - before;
+}
+
+BENCHMARK(startAndMemory)->Iterations(21)->UseManualTime();
+BENCHMARK(atRestForFiveSeconds)->Iterations(1);
+
+} // namespace
+} // namespace tallyra

@@ -1,0 +1,169 @@
+// The app in this process, on the real display. Each time runs from the touch, or from the tick
+// of a frame, until the window has been painted and handed to the display.
+
+#include "measures.h"
+#include "support/appDriver.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+double millisecondsInSyncs = 0;
+
+int timedSync(long call, int descriptor)
+{
+    long result = 0;
+    millisecondsInSyncs += tallyra::millisecondsOf([&] { result = syscall(call, descriptor); });
+    return int(result);
+}
+
+} // namespace
+
+extern "C" int fsync(int descriptor)
+{
+    return timedSync(SYS_fsync, descriptor);
+}
+
+extern "C" int fdatasync(int descriptor)
+{
+    return timedSync(SYS_fdatasync, descriptor);
+}
+
+namespace tallyra {
+namespace {
+
+void storeRecords(AppDriver& app, int years, int studies)
+{
+    MyGlobal& store = app.myGlobal();
+    must(store.transaction([&] {
+        for (int back = 1; back <= 12 * years; ++back) {
+            const QDate month = app.clock.today().addMonths(-back);
+            must(store.saveMonthData(month.year(), month.month(),
+                                     {.publicaciones = back % 30, .horas = back % 70}));
+        }
+        for (int i = 0; i < studies; ++i) {
+            must(store.saveNewPersona({.nombre = u"Student %1"_qs.arg(i * 7919 % 10007),
+                                       .datospersona = "Met at the market on a Saturday",
+                                       .estudiobiblico = "1",
+                                       .estudiapublicacion = "Brochure"}));
+        }
+        return true;
+    }));
+    for (int day = 1; day <= 28; ++day)
+        app.storeDay({.day = day, .videos = 1, .horas = 2});
+    app.prefs().precuModePersonalYearActive = true;
+    app.open("view1");
+}
+
+double timedTap(AppDriver& app, const QString& name)
+{
+    const QPointF position = app.centerOf(name);
+    app.press(position);
+    app.advance(0ms);
+    return millisecondsOf([&] {
+        app.release(position);
+        app.advance(0ms);
+    });
+}
+
+/// The slowest frame until all has come to rest.
+double slowestFrame(AppDriver& app)
+{
+    double slowest = 0;
+    while (app.clock.nextDue())
+        slowest = std::max(slowest, millisecondsOf([&] { app.advance(Clock::frame); }));
+    return slowest;
+}
+
+void plusTap(benchmark::State& state)
+{
+    AppDriver app;
+    std::vector<double> times;
+    std::vector<double> diskShares;
+    for ([[maybe_unused]] auto _ : state) {
+        millisecondsInSyncs = 0;
+        times.push_back(timedTap(app, "pubMas"));
+        diskShares.push_back(100 * millisecondsInSyncs / times.back());
+        state.SetIterationTime(times.back() / 1000);
+    }
+    state.counters = {{"medianMs", median(times)}, {"percentInSyncs", median(diskShares)}};
+}
+
+void openTab(benchmark::State& state)
+{
+    const QString tab = u"tab%1"_qs.arg(state.range(0));
+    const auto opening = [&](int years, int studies) {
+        AppDriver app;
+        storeRecords(app, years, studies);
+        std::vector<double> times;
+        while (times.size() < 21) {
+            app.tap(tab == "tab1" ? "tab5" : "tab1");
+            times.push_back(timedTap(app, tab));
+        }
+        return median(times);
+    };
+    for ([[maybe_unused]] auto _ : state) {
+        const double few = opening(1, 10);
+        const double many = opening(50, 1000);
+        state.SetIterationTime(many / 1000);
+        state.counters = {{"withFewRecordsMs", few}, {"times", many / few}};
+    }
+}
+
+void slowestFrameScrollingTab(benchmark::State& state)
+{
+    AppDriver app;
+    storeRecords(app, 50, 1000);
+    for ([[maybe_unused]] auto _ : state) {
+        timedTap(app, u"tab%1"_qs.arg(state.range(0)));
+        double slowest = slowestFrame(app);
+        for (int flicks = 0; flicks < 20; ++flicks) {
+            app.flick({180, 280}, {0, flicks % 10 < 5 ? 200.0 : -200.0});
+            slowest = std::max(slowest, slowestFrame(app));
+        }
+        state.SetIterationTime(slowest / 1000);
+    }
+}
+
+void slowestFrameOfSlides(benchmark::State& state)
+{
+    AppDriver app;
+    storeRecords(app, 50, 1000);
+    const QStringList taps{"estudios",   "rightButton", "leftButton",  "leftButton",
+                           "tab5",       "leftButton",  "leftButton",  "rightButton",
+                           "leftButton", "tab4",        "rightButton", "leftButton"};
+    for ([[maybe_unused]] auto _ : state) {
+        double slowest = 0;
+        for (const QString& name : taps) {
+            slowest = std::max(slowest, timedTap(app, name));
+            slowest = std::max(slowest, slowestFrame(app));
+        }
+        state.SetIterationTime(slowest / 1000);
+    }
+}
+
+void memoryOverScreenChanges(benchmark::State& state)
+{
+    AppDriver app;
+    storeRecords(app, 50, 1000);
+    const QStringList taps{"tab2", "tab3",       "tab4", "rightButton", "leftButton",
+                           "tab5", "leftButton", "tab1", "estudios",    "leftButton"};
+    int changes = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        app.tap(taps[changes % taps.size()]);
+        if (++changes == 100 || changes == 1000)
+            state.counters["MiBAfter" + std::to_string(changes)] = residentMiB("/proc/self");
+    }
+}
+
+BENCHMARK(plusTap)->Iterations(201)->UseManualTime();
+BENCHMARK(openTab)->DenseRange(1, 5)->Iterations(1)->UseManualTime();
+BENCHMARK(slowestFrameScrollingTab)->DenseRange(2, 5)->Iterations(1)->UseManualTime();
+BENCHMARK(slowestFrameOfSlides)->Iterations(1)->UseManualTime();
+BENCHMARK(memoryOverScreenChanges)->Iterations(1000);
+
+} // namespace
+} // namespace tallyra

@@ -1,0 +1,209 @@
+#include "support/tour.h"
+#include "testing.h"
+
+#include <QFile>
+#include <QJsonArray>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tallyra {
+namespace {
+
+/// Something that keeps the app from writing, from `begin` to `end`.
+struct Obstacle {
+    virtual ~Obstacle() = default;
+    virtual void begin(const Folder& folder) = 0;
+    virtual void end(const Folder& folder) = 0;
+};
+
+/// A limit on the size of files fails a write part of the way through, as a full disk does.
+struct FullDisk final : Obstacle {
+    static void limitFiles(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = std::min(bytes, limit.rlim_max);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    void begin(const Folder& /*folder*/) override { limitFiles(100); }
+    void end(const Folder& /*folder*/) override { limitFiles(RLIM_INFINITY); }
+};
+
+struct ReadOnlyFolder final : Obstacle {
+    void begin(const Folder& folder) override
+    {
+        chmod(qPrintable(folder.path()), 0555);
+        // Root may write anywhere.
+        constexpr uid_t nobody = 65534;
+        ASSERT_TRUE(getuid() != 0 || seteuid(nobody) == 0);
+    }
+    void end(const Folder& folder) override
+    {
+        ASSERT_EQ(seteuid(getuid()), 0);
+        chmod(qPrintable(folder.path()), 0700);
+    }
+};
+
+struct LockedDatabase final : Obstacle {
+    void begin(const Folder& folder) override
+    {
+        must(otherProgram.emplace(folder.path("data.db")).run("BEGIN EXCLUSIVE"));
+    }
+    void end(const Folder& /*folder*/) override { otherProgram.reset(); }
+
+    std::optional<Connection> otherProgram;
+};
+
+template <class T>
+struct Obstructed : AppTest {
+    T obstacle;
+};
+
+using Obstacles = testing::Types<FullDisk, ReadOnlyFolder, LockedDatabase>;
+TYPED_TEST_SUITE(Obstructed, Obstacles, );
+
+TYPED_TEST(Obstructed, ATapGetsANoticeAndIsSavedOnceTheCauseHasGone)
+{
+    AppDriver& app = this->app;
+    app.openDay({.publicaciones = 5});
+    app.myGlobal().closeDB();
+
+    this->obstacle.begin(app.folder);
+    app.tap("pubMas");
+    this->obstacle.end(app.folder);
+    EXPECT_EQ(app.alertTitle(), app.text("saveError", 1));
+    EXPECT_EQ(app.alertCount(), 1);
+    EXPECT_THAT(app.folder.sql("SELECT publicaciones FROM period"), ElementsAre("5"));
+    EXPECT_EQ(app.folder.prefs()["periodMonth"], 3);
+
+    app.answer();
+    app.tap("pubMas");
+    EXPECT_EQ(app.alertCount(), 0);
+    app.restart();
+    EXPECT_EQ(app.storedDay().publicaciones, 7);
+}
+
+TYPED_TEST(Obstructed, AClosingLeavesTheMonthOpenAndCanBeRepeated)
+{
+    AppDriver& app = this->app;
+    app.storeDay({.month = 2, .horas = 3, .minutos = 10});
+    app.tap("tab2");
+    app.tap("rightButton");
+
+    this->obstacle.begin(app.folder);
+    app.answer("YES");
+    this->obstacle.end(app.folder);
+    EXPECT_EQ(app.alertTitle(), app.text("saveError", 1));
+    EXPECT_THAT(app.folder.sql("SELECT horas FROM period UNION ALL SELECT 0 FROM year"),
+                ElementsAre("3"));
+
+    app.answer();
+    app.tap("rightButton");
+    app.answer("YES");
+    EXPECT_THAT(app.folder.sql("SELECT horas FROM year"), ElementsAre("3"));
+    EXPECT_EQ(app.folder.prefs()["minutesRemainLastPeriod"], 10);
+}
+
+struct Damaged : AppTest {
+    Damaged()
+    {
+        storeSampleRecords(app);
+        Preferences& prefs = app.prefs();
+        prefs.ldc = prefs.precuModePersonalYearActive = true;
+        prefs.protectedMode = false;
+        must(app.myGlobal().savePreferences());
+        app.stop();
+    }
+
+    void dismissAlerts()
+    {
+        while (app.alertCount() > 0)
+            app.pressKey(Qt::Key_Escape);
+    }
+
+    /// Looks at each tab, touches its rows, and opens what its left button leads to.
+    void lookAround()
+    {
+        app.start();
+        dismissAlerts();
+        for (int tab = 1; tab <= 5 && !app.gaveUp(); ++tab) {
+            app.tap(u"tab%1"_qs.arg(tab));
+            dismissAlerts();
+            if (tab != 5)
+                app.tapAt({100, 200});
+            app.tap("leftButton");
+            dismissAlerts();
+        }
+    }
+
+    [[nodiscard]] QStringList history() const
+    {
+        return app.folder.sql("SELECT printf('%s-%s %s', year, month, horas) FROM year");
+    }
+};
+
+TEST_F(Damaged, NonsenseInEveryPreferenceHarmsNoScreenAndNoRecord)
+{
+    const QJsonObject sound = app.folder.prefs();
+    const QStringList before = history();
+    for (const QJsonValue& nonsense :
+         QJsonArray{1e18, -7, 0, 13, 9'999'999, "x", true, QJsonArray{0.5}}) {
+        QJsonObject damaged = sound;
+        for (const QString& key : sound.keys())
+            damaged[key] = nonsense;
+        app.stop();
+        app.folder.writePrefs(damaged);
+        lookAround();
+        EXPECT_EQ(app.prefs().periodMonth, 3);
+        EXPECT_EQ(history(), before);
+        EXPECT_THAT(app.folder.sql("SELECT sum(publicaciones) FROM period"), ElementsAre("16"));
+    }
+}
+
+TEST_F(Damaged, NonsenseInEveryColumnHarmsNoScreen)
+{
+    for (const QString nonsense :
+         {"'99999999999999999999'", "'-5'", "'0'", "'13'", "NULL", "x'ff00'"}) {
+        for (const QString table : {"period", "year", "personas"}) {
+            QStringList settings = app.folder.sql(
+                u"SELECT name || ' = ' || %1 FROM pragma_table_info('%2') WHERE pk = 0 AND name != "
+                "'estudiobiblico'"_qs.arg('"' + nonsense + '"', table));
+            app.folder.sql(u"UPDATE %1 SET %2 WHERE id % 2 = 0"_qs.arg(table, settings.join(", ")));
+        }
+        const QStringList before = history();
+        app.stop();
+        lookAround();
+        EXPECT_FALSE(app.gaveUp());
+        EXPECT_EQ(history(), before);
+    }
+}
+
+TEST_F(Damaged, MissingColumnsStillShowAndAWriteSaysThatItFailed)
+{
+    for (const QString drop : {"period DROP COLUMN videos", "year DROP COLUMN minutos",
+                               "personas DROP COLUMN datospersona"})
+        app.folder.sql("ALTER TABLE " + drop);
+    lookAround();
+    app.tap("tab1");
+    app.tap("pubMas");
+    EXPECT_EQ(app.alertTitle(), app.text("saveError", 1));
+}
+
+TEST_F(Damaged, ATruncatedDatabaseIsLeftAsItIs)
+{
+    const QByteArray whole = app.folder.read("data.db");
+    for (const qsizetype size : {qsizetype(50), qsizetype(5000), whole.size() / 2}) {
+        app.stop();
+        app.folder.write("data.db", whole.first(size));
+        lookAround();
+        EXPECT_TRUE(app.gaveUp());
+        EXPECT_TRUE(app.folder.read("data.db") == whole.first(size));
+    }
+}
+
+} // namespace
+} // namespace tallyra
