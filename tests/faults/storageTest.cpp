@@ -5,6 +5,7 @@
 #include <QJsonArray>
 
 #include <csignal>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,6 +45,8 @@ struct ReadOnlyFolder final : Obstacle {
     void end(const Folder& folder) override
     {
         ASSERT_EQ(seteuid(getuid()), 0);
+        // The change of user has shut out the leak checker.
+        prctl(PR_SET_DUMPABLE, 1);
         chmod(qPrintable(folder.path()), 0700);
     }
 };
