@@ -1,0 +1,134 @@
+#include "support/tour.h"
+#include "testing.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRawFont>
+
+namespace tallyra {
+namespace {
+
+/// Every text of a language under its key and, in a list, its item: "crono 3".
+std::map<QString, QString> textsOf(const QString& code)
+{
+    QFile file(":/languages/" + code + ".json");
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject table = QJsonDocument::fromJson(file.readAll()).object();
+
+    std::map<QString, QString> texts;
+    for (const QString& key : table.keys()) {
+        const QJsonArray list = table[key].toArray();
+        for (int item = 1; item <= list.size(); ++item)
+            texts[key + ' ' + QString::number(item)] = list[item - 1].toString();
+        if (list.isEmpty())
+            texts[key] = table[key].toString();
+    }
+    std::erase_if(texts, [](const auto& entry) { return entry.second.isEmpty(); });
+    return texts;
+}
+
+QStringList keysOf(const std::map<QString, QString>& texts)
+{
+    QStringList keys;
+    for (const auto& [key, text] : texts)
+        keys << key;
+    return keys;
+}
+
+/// The characters that none of the fonts that the app asks for can draw.
+QString withoutGlyph(const QString& text)
+{
+    static const std::vector<QRawFont> fonts = [] {
+        std::vector<QRawFont> all;
+        for (const QString& family : systemFont.toQFont(16).families()) {
+            all.push_back(QRawFont::fromFont(QFont(family)));
+            EXPECT_EQ(all.back().familyName(), family);
+        }
+        return all;
+    }();
+    QString lacking;
+    for (const char32_t character : text.toUcs4()) {
+        const auto draws = [&](const QRawFont& font) { return font.supportsCharacter(character); };
+        if (std::ranges::none_of(fonts, draws))
+            lacking += QString::fromUcs4(&character, 1);
+    }
+    return lacking;
+}
+
+/// The texts on screen that are cut, run off the screen or run over a neighbour.
+QStringList misfits(const StageDriver& ui)
+{
+    // Without the room that a line leaves above and below its letters.
+    const auto inkOf = [](const Text& text) {
+        return text.stageFrame().adjusted(1, 0.3 * text.fontSize(), -1, -0.3 * text.fontSize());
+    };
+    const auto collide = [&](const Text& text, const Node* other) {
+        if (const auto* words = dynamic_cast<const Text*>(other))
+            return words != &text && !words->text().isEmpty()
+                   && inkOf(*words).intersects(inkOf(text));
+        const bool isIcon = dynamic_cast<const Image*>(other) != nullptr && other->width() < 60;
+        return isIcon && other->stageFrame().intersects(inkOf(text));
+    };
+
+    QStringList found;
+    for (const Node* node : ui.shownNodes()) {
+        const auto* text = dynamic_cast<const Text*>(node);
+        if (text == nullptr
+            || std::ranges::none_of(text->text(), [](QChar c) { return c.isLetter(); }))
+            continue;
+        const bool offScreen = inkOf(*text).left() < 0 || inkOf(*text).right() > ui.stage().width();
+        const auto overIt = [&](const Node* other) {
+            return other->isVisible() && collide(*text, other);
+        };
+        if (text->isCut() || offScreen || std::ranges::any_of(text->parent()->children(), overIt))
+            found << text->text();
+    }
+    return found;
+}
+
+struct EachLanguage : testing::TestWithParam<QString> {};
+
+TEST_P(EachLanguage, HasEveryTextInItsShapeWithItsGlyphs)
+{
+    const auto english = textsOf("en");
+    const auto texts = textsOf(GetParam());
+    ASSERT_EQ(keysOf(texts), keysOf(english));
+    EXPECT_EQ(texts.at("shortName"), GetParam());
+    EXPECT_TRUE(texts.at("name").contains(" - "));
+
+    std::size_t leftInEnglish = 0;
+    for (const auto& [key, text] : texts) {
+        EXPECT_EQ(withoutGlyph(text), "") << key.toStdString();
+        leftInEnglish += text == english.at(key) ? 1 : 0;
+    }
+    // Some names and loanwords are the same, but no more than that.
+    EXPECT_TRUE(GetParam() == "en" || leftInEnglish < texts.size() / 10) << leftInEnglish;
+}
+
+TEST_P(EachLanguage, IsTakenFromTheDeviceOnAFirstStart)
+{
+    AppDriver app({.blank = true});
+    app.device.languageTag = GetParam() + "_XX.UTF-8";
+    app.start();
+    EXPECT_EQ(app.alertTitle(), textsOf(GetParam()).at("deseaTutorial 1"));
+}
+
+TEST_P(EachLanguage, FitsASmallPhoneOnEveryScreen)
+{
+    for (const TourStop& stop : tour()) {
+        AppDriver app({.size = {320, 568}});
+        app.prefs().langInUse = GetParam();
+        storeSampleRecords(app);
+        app.myGlobal().ajustaFont();
+        app.open("view1");
+        stop.reach(app);
+        EXPECT_THAT(misfits(app), IsEmpty()) << stop.name.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EachLanguage, testing::ValuesIn(langIndex),
+                         [](const auto& each) { return each.param.toStdString(); });
+
+} // namespace
+} // namespace tallyra
