@@ -18,9 +18,6 @@ QString languageFor(const QString& deviceLanguage)
 Language::Language(const QString& code)
 {
     QFile file(":/languages/" + code + ".json");
-    // A language that has no texts yet reads as English.
-    if (!file.exists())
-        file.setFileName(":/languages/en.json");
     if (file.open(QIODevice::ReadOnly))
         texts_ = QJsonDocument::fromJson(file.readAll()).object();
 }

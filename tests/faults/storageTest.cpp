@@ -122,24 +122,27 @@ struct Damaged : AppTest {
         app.stop();
     }
 
-    void dismissAlerts()
+    void dismissDialogs()
     {
         while (app.alertCount() > 0)
             app.pressKey(Qt::Key_Escape);
+        if (app.shows("backdrop"))
+            app.tapAt({5, 5});
     }
 
     /// Looks at each tab, touches its rows, and opens what its left button leads to.
     void lookAround()
     {
         app.start();
-        dismissAlerts();
+        dismissDialogs();
         for (int tab = 1; tab <= 5 && !app.gaveUp(); ++tab) {
             app.tap(u"tab%1"_qs.arg(tab));
-            dismissAlerts();
+            dismissDialogs();
             if (tab != 5)
                 app.tapAt({100, 200});
+            dismissDialogs();
             app.tap("leftButton");
-            dismissAlerts();
+            dismissDialogs();
         }
     }
 
