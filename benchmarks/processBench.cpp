@@ -107,7 +107,7 @@ void atRestForFiveSeconds(benchmark::State& state)
     state.counters["wakeUps"] = app.wakeUps() - before;
 }
 
-BENCHMARK(startAndMemory)->Iterations(21)->UseManualTime();
+BENCHMARK(startAndMemory)->Iterations(41)->UseManualTime();
 BENCHMARK(atRestForFiveSeconds)->Iterations(1);
 
 } // namespace

@@ -58,14 +58,30 @@ void storeRecords(AppDriver& app, int years, int studies)
     app.open("view1");
 }
 
+/// Makes sure that what is timed includes the painting.
+struct PaintWatch final : QObject {
+    PaintWatch() { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        painted = painted || event->type() == QEvent::Paint;
+        return false;
+    }
+
+    bool painted = false;
+};
+
 double timedTap(AppDriver& app, const QString& name)
 {
     const QPointF position = app.centerOf(name);
     app.press(position);
     app.advance(0ms);
+    const PaintWatch watch;
     return millisecondsOf([&] {
         app.release(position);
         app.advance(0ms);
+        if (!watch.painted)
+            throw std::runtime_error("Nothing was painted");
     });
 }
 

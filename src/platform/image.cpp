@@ -16,7 +16,7 @@ SpriteSheet SpriteSheet::strip(const QString& file, QSizeF frameSize, int count)
 
 Image::Image(Node& parent, const Options& options)
     : Node(parent, {.id = options.id, .at = options.at, .anchor = options.anchor}),
-      frame_(options.frame), tint_(options.tint)
+      frame_(options.frame), tint_(options.tint), evenAcross_(options.evenAcross)
 {
     setFile(options.file);
     setOpacity(options.alpha);
@@ -64,7 +64,9 @@ void Image::draw(QPainter& painter)
     if (pixels.isEmpty())
         return;
 
-    const QSizeF drawnSize = turned ? size() : pixels.size() / pixelRatio;
+    QSizeF drawnSize = turned ? size() : pixels.size() / pixelRatio;
+    if (evenAcross_)
+        drawnSize.setWidth(1);
     QPixmap picture = stage().images().render(
         {.name = file_, .size = drawnSize, .frame = frame_, .tint = tint_}, pixelRatio);
     if (mask_)

@@ -31,6 +31,8 @@ public:
         QPointF anchor = anchor::center;
         std::optional<Color> tint;
         double alpha = 1;
+        /// It looks the same all along its width, so one rendering serves for every width.
+        bool evenAcross = false;
     };
 
     /// The image shows only where the mask's own image is opaque.
@@ -65,6 +67,7 @@ private:
     QRectF frame_;
     std::optional<Color> tint_;
     std::optional<Mask> mask_;
+    bool evenAcross_;
 };
 
 /// An image that loops through the frames of a sheet while it plays.

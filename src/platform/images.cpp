@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <QJsonDocument>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <span>
 
@@ -57,6 +58,23 @@ void paintBitmap(QImage& canvas, const QString& path, const QRectF& frame)
     }
     QPainter(&canvas).drawImage(
         0, 0, bitmap.scaled(canvas.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+/// On the leaf of a calendar icon. Drawn here, since text in an SVG would load a font of its own.
+void paintNumber(QPainter& painter, const QRectF& icon, int number, Color ink)
+{
+    constexpr double fontSize = Font::smallLayoutSize;
+    QPainterPath digits;
+    digits.addText(0, 0, systemFont.toQFont(Font::smallLayoutSize), QString::number(number));
+    const double scale = 0.54 * icon.height() / fontSize;
+    painter.translate(icon.center().x(), icon.top() + 0.6 * icon.height());
+    painter.scale(scale, scale);
+    painter.translate(-digits.boundingRect().center());
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The outline gives the digits the weight of the icon's lines.
+    painter.setPen(QPen(ink.toQColor(), 0.04 * fontSize));
+    painter.setBrush(ink.toQColor());
+    painter.drawPath(digits);
 }
 
 void multiply(QImage& canvas, Color tint)
@@ -151,12 +169,10 @@ QSvgRenderer& Images::drawing(const QJsonObject& source, std::optional<Color> in
     const QString path = source.contains("icon") ? "icons/" + source["icon"].toString() + ".svg"
                                                  : source["art"].toString();
     const QByteArray color = ink.value_or(colors::black).toQColor().name().toLatin1();
-    const QByteArray number = QByteArray::number(source["number"].toInt());
 
-    auto& renderer = drawings_[path + color + number];
+    auto& renderer = drawings_[path + color];
     if (!renderer) {
-        renderer = std::make_unique<QSvgRenderer>(
-            embedded(path).replace("currentColor", color).replace("{number}", number));
+        renderer = std::make_unique<QSvgRenderer>(embedded(path).replace("currentColor", color));
     }
     return *renderer;
 }
@@ -168,7 +184,10 @@ void Images::paintIcon(QImage& canvas, const QJsonObject& source, const Request&
     const int margin = qRound(canvas.width() * source["margin"].toDouble(0.125));
     QPainter painter(&canvas);
     painter.setOpacity(ink.a);
-    drawing(source, ink).render(&painter, canvas.rect().adjusted(margin, margin, -margin, -margin));
+    const QRect box = canvas.rect().adjusted(margin, margin, -margin, -margin);
+    drawing(source, ink).render(&painter, box);
+    if (source.contains("number"))
+        paintNumber(painter, box, source["number"].toInt(), ink.withAlpha(1));
 }
 
 void Images::paintArt(QImage& canvas, const QJsonObject& source, const Request& request)

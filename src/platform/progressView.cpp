@@ -33,10 +33,12 @@ ProgressView::Pieces ProgressView::addPieces(const SpriteSheet& sheet, int first
     Pieces pieces{};
     int frame = firstFrame;
     for (Image*& piece : pieces) {
+        const bool isMiddle = frame == firstFrame + 1;
         piece = &add<Image>({.file = sheet.file,
                              .frame = sheet.frame(frame++),
                              .size = QSizeF(endWidth_, height()),
-                             .anchor = anchor::topLeft});
+                             .anchor = anchor::topLeft,
+                             .evenAcross = isMiddle});
     }
     return pieces;
 }

@@ -43,6 +43,11 @@ inline constexpr Color inactive{0.45, 0.45, 0.47};
 
 /// A typeface. Without a name, or with one that the device lacks, it is the system's.
 struct Font {
+    /// Each pixel size of a font is costly to load, so text is laid out in one of these two and
+    /// scaled from its outlines as it is drawn. That also gives fractional sizes.
+    static constexpr int smallLayoutSize = 20;
+    static constexpr int largeLayoutSize = 48;
+
     QString name;
     bool bold = false;
 

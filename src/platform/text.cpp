@@ -54,7 +54,7 @@ void Text::setColor(Color color)
 
 Text::Layout Text::layOut(const QString& text, double size, const Options& options)
 {
-    const int pixels = std::max(1, qRound(size));
+    const int pixels = size < 28 ? Font::smallLayoutSize : Font::largeLayoutSize;
     Layout layout{.fontSize = size, .scale = std::max(size, 1.0) / pixels};
     layout.lines = std::make_unique<QTextLayout>(withLineBreaksAs(text, QChar::LineSeparator),
                                                  options.font.toQFont(pixels));

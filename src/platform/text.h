@@ -51,7 +51,7 @@ public:
     [[nodiscard]] QRectF boundingRect() const override;
 
 private:
-    /// Fonts come in whole pixel sizes, so the lines are laid out in the nearest and then scaled.
+    /// The lines in one of the layout sizes, and their scale to the size asked for.
     struct Layout {
         std::unique_ptr<QTextLayout> lines;
         int shownLines = 0;

@@ -39,7 +39,8 @@ void Screen::drawFrame(const Frame& frame)
                            .at = navBar_->frame().bottomLeft(),
                            .size = QSizeF(stage().width(), 6),
                            .anchor = anchor::topLeft,
-                           .alpha = 0.45});
+                           .alpha = 0.45,
+                           .evenAcross = true});
     }
 }
 
