@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWindow>
 
 namespace tallyra {
 
@@ -30,6 +31,32 @@ bool Window::event(QEvent* event)
             return true;
     }
     return QGraphicsView::event(event);
+}
+
+bool Window::viewportEvent(QEvent* event)
+{
+    // The scene would move its focus to wherever a finger lands, and an editor would lose the
+    // keyboard. A finger that is refused here comes again as the mouse.
+    if (event->type() == QEvent::TouchBegin) {
+        event->ignore();
+        return false;
+    }
+    return QGraphicsView::viewportEvent(event);
+}
+
+bool Window::eventFilter(QObject* watched, QEvent* event)
+{
+    // The system took the finger for a gesture of its own. The release that follows is no tap.
+    if (event->type() == QEvent::TouchCancel)
+        stage_.touches().cancel();
+    return QGraphicsView::eventFilter(watched, event);
+}
+
+void Window::showEvent(QShowEvent* event)
+{
+    // Only the system's window hears that a finger which no widget accepted was cancelled.
+    windowHandle()->installEventFilter(this);
+    QGraphicsView::showEvent(event);
 }
 
 void Window::resizeEvent(QResizeEvent* event)

@@ -48,6 +48,20 @@ TEST_F(Touches, AFingerWorksLikeTheMouse)
     EXPECT_THAT(released, ElementsAre("target"));
 }
 
+TEST_F(Touches, OneThatTheSystemTakesForAGestureIsNoTap)
+{
+    addTarget(layer, "target", {0, 0, 100, 100});
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    QWindow* window = ui.stage().window().windowHandle();
+    QTest::touchEvent(window, screen.get()).press(0, {50, 50});
+    // Qt follows the cancellation with a release of the mouse button that stood for the finger.
+    QTouchEvent cancellation(QEvent::TouchCancel, screen.get());
+    QCoreApplication::sendEvent(window, &cancellation);
+    QTest::touchEvent(window, screen.get()).release(0, {50, 50});
+    ui.settle();
+    EXPECT_THAT(released, IsEmpty());
+}
+
 TEST_F(Touches, AButtonLooksPressedAndADragOffItCancels)
 {
     int taps = 0;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QTest>
 #include <QWidget>
 
 namespace tallyra {
@@ -39,6 +40,30 @@ struct TextEntries : StageTest {
         return images;
     }
 };
+
+TEST_F(TextEntries, AFingerBesideAnEditorLeavesItTheKeyboardAndStillWorksOtherControls)
+{
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    const auto touch = [&](QPoint position) {
+        QWindow* window = ui.stage().window().windowHandle();
+        QTest::touchEvent(window, screen.get()).press(0, position);
+        QTest::touchEvent(window, screen.get()).release(0, position);
+        ui.settle();
+    };
+    for (const bool multiLine : {false, true}) {
+        layer.removeChildren();
+        auto& input = layer.add<TextInput>({.frame = {0, 0, 300, 100}, .multiLine = multiLine});
+        int taps = 0;
+        layer.add<Node>({.at = {0, 200}, .size = square(100)}).onRelease([&] { ++taps; });
+
+        touch({50, 50});
+        ui.type("a");
+        touch({50, 250});
+        ui.type("b");
+        EXPECT_EQ(taps, 1);
+        EXPECT_EQ(input.text(), "ab");
+    }
+}
 
 TEST_F(TextEntries, AFieldTakesTypingAtItsEndUntilItIsSubmitted)
 {
