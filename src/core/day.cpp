@@ -214,8 +214,11 @@ Result<> reconcileMonthInProgress(Store& store)
         prefs.isPeriodActive = false;
     }
 
-    if (activeDate(prefs).isValid() && (!prefs.isPeriodActive || isActiveDayInPeriod(prefs)))
-        return done;
+    if (activeDate(prefs).isValid() && (!prefs.isPeriodActive || isActiveDayInPeriod(prefs))) {
+        // While the timer runs, the day screen takes a saved working copy for its row unseen.
+        const bool takenOnTrust = prefs.isCounterActive && prefs.hoyGuardado;
+        return takenOnTrust ? loadWorkingCopy(store, activeDate(prefs)) : done;
+    }
     prefs.isDayActive = false;
     prefs.isCounterActive = false;
     return loadWorkingCopy(store, lastDayOfPeriod(prefs));

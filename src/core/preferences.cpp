@@ -261,12 +261,17 @@ Preferences Preferences::fromJson(QJsonObject stored)
 {
     fillIn(stored);
     Preferences prefs;
+    QStringList damaged;
     forEachKey(prefs, [&]<class T>(const char* name, T& field, T firstRunValue, Range range = {}) {
         constexpr bool isSwitch = std::is_same_v<T, bool> || std::is_same_v<T, std::optional<bool>>;
         const QJsonValue value = stored.take(QLatin1String(name));
         field = isSwitch && isMissing(value) ? T{} : firstRunValue;
-        read(value, field, range);
+        if (!read(value, field, range) && !isMissing(value))
+            damaged << name;
     });
+    // A working copy that has lost its date must not be saved over another day.
+    for (const char* name : {"activeDay", "activeMonth", "activeYear"})
+        prefs.hoyGuardado = prefs.hoyGuardado || damaged.contains(name);
     prefs.unknownKeys = stored;
     if (!langIndex.contains(prefs.langInUse))
         prefs.langInUse = "en";

@@ -108,6 +108,33 @@ TEST_F(StartUp, UnreadablePreferencesAreKeptAndTheDaysKeepTheirMonth)
     EXPECT_EQ(app.textOf("vid"), "3");
 }
 
+TEST_F(StartUp, ADamagedWorkingCopyDoesNotOverwriteAStoredDay)
+{
+    const std::vector<QJsonObject> damages{
+        {{"isCounterActive", true}, {"hoyVideos", "x"}},
+        {{"isCounterActive", true}, {"activeDay", 0}},
+        {{"isDayActive", true}, {"hoyGuardado", false}, {"activeDay", 0}},
+    };
+    for (const QJsonObject& damage : damages) {
+        app.restart();
+        // The 10th is what a damaged day reads as.
+        app.storeDay({.day = 10, .videos = 2});
+        app.openDay({.day = 15, .videos = 7});
+        QJsonObject prefs = app.folder.prefs();
+        prefs["timeStartedAtHour"] = "09";
+        for (const QString& key : damage.keys())
+            prefs[key] = damage[key];
+        app.stop();
+        app.folder.writePrefs(prefs);
+
+        app.start();
+        app.pressKey(Qt::Key_Escape);
+        app.tap("pubMas");
+        EXPECT_THAT(app.folder.sql("SELECT videos FROM period ORDER BY day"),
+                    ElementsAre("2", "7"));
+    }
+}
+
 TEST_F(StartUp, AFileThatIsNoDatabaseIsNamedAndLeftAlone)
 {
     const QByteArray letter = QByteArray("Dear diary. ").repeated(100);
