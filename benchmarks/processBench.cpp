@@ -21,11 +21,11 @@ public:
     {
         qputenv("XDG_DATA_HOME", dataHome.toLocal8Bit());
         waitUntilDrawn(false);
-        startTime = millisecondsOf([&] {
-            process_.start(QCoreApplication::applicationDirPath() + '/' + program,
-                           {"-qwindowgeometry", "+0+0"});
-            waitUntilDrawn(true);
-        });
+        process_.start(QCoreApplication::applicationDirPath() + '/' + program,
+                       {"-qwindowgeometry", "+0+0"});
+        // From the exec on: forking this large process is no part of either program's start.
+        process_.waitForStarted();
+        startTime = millisecondsOf([] { waitUntilDrawn(true); });
     }
 
     ~Running()
