@@ -65,7 +65,8 @@ void paintNumber(QPainter& painter, const QRectF& icon, int number, Color ink)
 {
     constexpr double fontSize = Font::smallLayoutSize;
     QPainterPath digits;
-    digits.addText(0, 0, systemFont.toQFont(Font::smallLayoutSize), QString::number(number));
+    const QString text = QString::number(number);
+    digits.addText(0, 0, systemFont.toQFont(Font::smallLayoutSize, text), text);
     const double scale = 0.54 * icon.height() / fontSize;
     painter.translate(icon.center().x(), icon.top() + 0.6 * icon.height());
     painter.scale(scale, scale);

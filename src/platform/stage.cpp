@@ -36,8 +36,11 @@ Stage::~Stage()
 
 void Stage::open(const QString& icon)
 {
-    window_->setWindowIcon(images_.render({.name = icon, .size = square(64)}, 1));
     window_->show();
+    // The first frame does not wait for the icon.
+    clock_.after(*this, 100ms, [this, icon] {
+        window_->setWindowIcon(images_.render({.name = icon, .size = square(64)}, 1));
+    });
 }
 
 QWidget& Stage::window() const

@@ -23,4 +23,12 @@ QFont Font::toQFont(int pixelSize) const
     return font;
 }
 
+QFont Font::toQFont(int pixelSize, QStringView text) const
+{
+    QFont font = toQFont(pixelSize);
+    if (name.isEmpty() && std::ranges::all_of(text, [](QChar c) { return c <= u'ÿ'; }))
+        font.setFamilies({font.families().first()});
+    return font;
+}
+
 } // namespace tallyra

@@ -52,6 +52,9 @@ struct Font {
     bool bold = false;
 
     [[nodiscard]] QFont toQFont(int pixelSize) const;
+    /// The same for one known text. For a Latin one it leaves out the fallbacks, which are slow to
+    /// look up.
+    [[nodiscard]] QFont toQFont(int pixelSize, QStringView text) const;
     bool operator==(const Font&) const = default;
 };
 

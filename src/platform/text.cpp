@@ -57,7 +57,7 @@ Text::Layout Text::layOut(const QString& text, double size, const Options& optio
     const int pixels = size < 28 ? Font::smallLayoutSize : Font::largeLayoutSize;
     Layout layout{.fontSize = size, .scale = std::max(size, 1.0) / pixels};
     layout.lines = std::make_unique<QTextLayout>(withLineBreaksAs(text, QChar::LineSeparator),
-                                                 options.font.toQFont(pixels));
+                                                 options.font.toQFont(pixels, text));
     QTextLayout& lines = *layout.lines;
 
     QTextOption breaking(Qt::AlignLeft | Qt::AlignAbsolute);

@@ -49,7 +49,7 @@ void StageDriver::newStage(QSize size)
 {
     stage_.reset();
     stage_ = std::make_unique<Stage>(clock, device, "Tallyra", size);
-    stage_->open("Icon-76.png");
+    stage_->window().show();
     stage_->window().activateWindow();
     handleEvents();
 }
