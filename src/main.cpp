@@ -17,9 +17,11 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName("tallyra");
     QApplication::setDesktopFileName("org.example.Tallyra");
 
+    const std::jthread fonts = preloadFonts();
     SystemClock clock;
     DesktopDevice device;
     Stage stage(clock, device, "Tallyra");
+    stage.open("Icon-76.png");
     const auto giveUp = [] { QApplication::exit(EXIT_FAILURE); };
 
     const DocumentsFolder documents(DocumentsFolder::standardPath());
@@ -36,7 +38,6 @@ int main(int argc, char* argv[])
         running = startUp(myGlobal, giveUp);
     }
 
-    stage.open("Icon-76.png");
     const int status = QApplication::exec();
     return running ? status : EXIT_FAILURE;
 }

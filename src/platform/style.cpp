@@ -1,5 +1,7 @@
 #include "platform/style.h"
 
+#include <fontconfig/fontconfig.h>
+
 namespace tallyra {
 
 QColor Color::toQColor() const
@@ -29,6 +31,11 @@ QFont Font::toQFont(int pixelSize, QStringView text) const
     if (name.isEmpty() && std::ranges::all_of(text, [](QChar c) { return c <= u'ÿ'; }))
         font.setFamilies({font.families().first()});
     return font;
+}
+
+std::jthread preloadFonts()
+{
+    return std::jthread([] { FcInit(); });
 }
 
 } // namespace tallyra

@@ -5,6 +5,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <thread>
+
 namespace tallyra {
 
 /// Red, green, blue and alpha, each from 0 to 1.
@@ -60,6 +62,9 @@ struct Font {
 
 inline const Font systemFont{};
 inline const Font systemFontBold{.bold = true};
+
+/// Reads the system's font configuration in the background, while the window is being opened.
+[[nodiscard]] std::jthread preloadFonts();
 
 /// The point of an object that lies on its position, as shares of its width and height.
 namespace anchor {
