@@ -3,7 +3,7 @@
 //     tallyra-tutorial-pictures <folder> <pixel ratio>
 
 #include "support/headless.h"
-#include "support/tour.h"
+#include "support/sampleRecords.h"
 
 #include <cstdio>
 

@@ -1,5 +1,5 @@
 #include "platform/tableView.h"
-#include "support/tour.h"
+#include "support/sampleRecords.h"
 #include "testing.h"
 
 #include <QFile>

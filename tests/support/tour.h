@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/appDriver.h"
+#include "support/sampleRecords.h"
 
 namespace tallyra {
 
@@ -12,8 +12,5 @@ struct TourStop {
 
 /// Every screen of the app. The gallery draws these, and tests check that their texts fit.
 const std::vector<TourStop>& tour();
-
-/// Believable records up to 15 March 2018: a month in progress, a history and some studies.
-void storeSampleRecords(AppDriver& app);
 
 } // namespace tallyra
