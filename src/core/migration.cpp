@@ -60,15 +60,16 @@ Result<NewIds> moveStudies(Connection& connection)
 
 bool renumberStudies(Connection& connection, const NewIds& newIds)
 {
+    const auto renumber = [&](const DayData& day) {
+        std::vector<int> ids = day.estudiantes;
+        for (int& id : ids)
+            id = newIds.contains(id) ? newIds.at(id) : id;
+        return ids == day.estudiantes
+               || connection.run("UPDATE period SET estudiantes = ? WHERE id = ?",
+                                 {schema::encoded(ids), schema::encoded(day.id)});
+    };
     const auto days = Rows(connection, schema::period).read();
-    return days && std::ranges::all_of(*days, [&](const DayData& day) {
-               std::vector<int> ids = day.estudiantes;
-               for (int& id : ids)
-                   id = newIds.contains(id) ? newIds.at(id) : id;
-               return ids == day.estudiantes
-                      || connection.run("UPDATE period SET estudiantes = ? WHERE id = ?",
-                                        {schema::encoded(ids), schema::encoded(day.id)});
-           });
+    return days && std::ranges::all_of(*days, renumber);
 }
 
 } // namespace

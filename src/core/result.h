@@ -20,10 +20,6 @@ public:
     const T& operator*() const& { return *value_; }
     T operator*() && { return *std::move(value_); }
     const T* operator->() const { return &*value_; }
-    [[nodiscard]] T valueOr(T fallback) &&
-    {
-        return std::move(value_).value_or(std::move(fallback));
-    }
 
     /// Another value made from this one; a failure stays a failure.
     template <class Function>

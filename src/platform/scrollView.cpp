@@ -14,11 +14,7 @@ ScrollView::ScrollView(Node& parent, Options options)
       options_(std::move(options)), content_(addGroup()),
       scroller_(clock(), {.friction = options_.friction,
                           .bounces = options_.bounces,
-                          .onMove = guard([this] {
-                              // Whole points keep lines and texts from shimmering.
-                              content_.setY(std::round(contentPosition()));
-                              scrolled();
-                          })})
+                          .onMove = guard([this] { moveContent(); })})
 {
     setContentHeight(options_.contentHeight);
     onTouch([this](const Touch& touch) { touched(touch); });
@@ -54,6 +50,13 @@ void ScrollView::pressChanged(const Touch& touch)
 {
     if (touch.phase == Touch::Phase::ended)
         notify(options_.onTap);
+}
+
+void ScrollView::moveContent()
+{
+    // Whole points keep lines and texts from shimmering.
+    content_.setY(std::round(contentPosition()));
+    scrolled();
 }
 
 void ScrollView::touched(const Touch& touch)

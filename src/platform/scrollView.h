@@ -38,7 +38,6 @@ public:
 
     /// While locked, drags do not scroll it. The mouse wheel still does.
     void setLocked(bool locked) { locked_ = locked; }
-    [[nodiscard]] bool isLocked() const { return locked_; }
     /// Makes the touch in progress this view's, wherever it began.
     void takeOverTouch();
 
@@ -51,6 +50,7 @@ protected:
     virtual void pressChanged(const Touch& touch);
 
 private:
+    void moveContent();
     void touched(const Touch& touch);
     void follow(const Touch& touch);
 

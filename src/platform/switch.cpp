@@ -32,14 +32,15 @@ void Switch::flip()
     setOn(!isOn());
     if (options_.animated && options_.style == Style::onOff) {
         const double to = std::exchange(knob_, from);
+        const auto moveKnob = [this](double knob) {
+            knob_ = knob;
+            update();
+        };
         sliding_ = clock().animate(*this, {.from = from,
                                            .to = to,
                                            .time = 150ms,
                                            .easing = QEasingCurve::OutQuad,
-                                           .onStep = [this](double knob) {
-                                               knob_ = knob;
-                                               update();
-                                           }});
+                                           .onStep = moveKnob});
     }
     notify(options_.onChange, *this);
 }

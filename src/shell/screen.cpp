@@ -88,14 +88,15 @@ void Screen::showNoticeOf(const char* key) const
 void Screen::confirm(const QString& title, const QString& message, Action onYes,
                      const char* declineKey) const
 {
+    const auto answered = [onYes = std::move(onYes)](int button) {
+        if (button == 2)
+            onYes();
+    };
     Alert::show(stage(), *this,
                 {.title = title,
                  .message = message,
                  .buttons = {text(declineKey), text("si")},
-                 .onAnswer = [onYes = std::move(onYes)](int button) {
-                     if (button == 2)
-                         onYes();
-                 }});
+                 .onAnswer = answered});
 }
 
 void Screen::openKeyboard(const Keypad::Options& value,

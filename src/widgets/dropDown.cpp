@@ -86,8 +86,7 @@ void DropDown::build()
         .pressedColor = {0, 0, 1, 0.2},
         .touchDelay = 10ms,
         .bounces = false,
-        .onRender = [this](Node& group,
-                           int row) { drawRow(group, options_.options[std::size_t(row - 1)]); },
+        .onRender = [this](Node& group, int row) { drawRow(group, optionAt(row)); },
         .onRelease = [this](int row) { choose(row); },
     });
 }
@@ -125,7 +124,12 @@ void DropDown::choose(int row)
         return;
     hide(0ms);
     setVisible(false);
-    notify(options_.options[std::size_t(row - 1)].action);
+    notify(optionAt(row).action);
+}
+
+const DropDownOption& DropDown::optionAt(int row) const
+{
+    return options_.options[std::size_t(row - 1)];
 }
 
 double DropDown::parkedY() const

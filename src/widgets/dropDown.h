@@ -50,6 +50,7 @@ private:
     void build();
     void drawRow(Node& row, const DropDownOption& option) const;
     void choose(int row);
+    [[nodiscard]] const DropDownOption& optionAt(int row) const;
     [[nodiscard]] double parkedY() const;
     void slideTo(double y, Millis time, Action then = {});
 

@@ -16,15 +16,16 @@ Panel::Panel(Node& parent, Options options)
 void Panel::slide(State to)
 {
     const bool in = to == State::shown;
+    const auto showShare = [this](double share) {
+        shownShare_ = share;
+        place();
+    };
     sliding_.cancel();
     sliding_ = clock().animate(*this, {.from = shownShare_,
                                        .to = in ? 1.0 : 0.0,
                                        .time = options_.speed,
                                        .easing = in ? options_.inEasing : options_.outEasing,
-                                       .onStep = [this](double share) {
-                                           shownShare_ = share;
-                                           place();
-                                       }});
+                                       .onStep = showShare});
     if (options_.onComplete) {
         completeState_ = to;
         clock().after(*this, options_.speed, [this] { notify(options_.onComplete, *this); });

@@ -21,12 +21,7 @@ PickerFrame::PickerFrame(Node& parent, double panelHeight, Color backgroundColor
                               .speed = 200ms,
                               .inEasing = QEasingCurve::OutCubic,
                               .outEasing = QEasingCurve::OutCubic,
-                              .onComplete = [this](Panel&) {
-                                  if (--slidesUnderWay_ == 0 && isClosing()) {
-                                      deliverResult(accepted_);
-                                      remove();
-                                  }
-                              }}))
+                              .onComplete = [this](Panel&) { slideEnded(); }}))
 {
     stage().releaseKeyboardFocus();
     if (cancelar)
@@ -49,6 +44,14 @@ void PickerFrame::close(bool accepted)
     panel_.hide();
     // The result is settled: nothing in the panel may change it on the way out.
     addBackdrop(*this).setColor(colors::clear);
+}
+
+void PickerFrame::slideEnded()
+{
+    if (--slidesUnderWay_ == 0 && isClosing()) {
+        deliverResult(accepted_);
+        remove();
+    }
 }
 
 } // namespace tallyra

@@ -23,6 +23,7 @@ protected:
 
 private:
     void close(bool accepted);
+    void slideEnded();
 
     Rect& backdrop_;
     Panel& panel_;

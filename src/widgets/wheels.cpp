@@ -79,17 +79,19 @@ void WheelPicker::deliverResult(bool accepted)
 
 WheelPicker& newListWheel(Node& parent, const ListWheelOptions& options)
 {
+    const auto onAccept = [listener = options.listener](const PickerWheel& wheel) {
+        notify(listener, wheel.selectedRow(1));
+    };
+    const auto onCancel = [options] {
+        if (options.callOnCancelar)
+            notify(options.listener, std::nullopt);
+    };
     return parent.add<WheelPicker>({
         .columns = {textColumn(options.tabla, options.posicion, columnsWidth)},
         .rowFont = options.style.font,
         .style = options.style,
-        .onAccept =
-            [options](const PickerWheel& wheel) { notify(options.listener, wheel.selectedRow(1)); },
-        .onCancel =
-            [options] {
-                if (options.callOnCancelar)
-                    notify(options.listener, std::nullopt);
-            },
+        .onAccept = onAccept,
+        .onCancel = onCancel,
     });
 }
 
@@ -133,12 +135,14 @@ WheelPicker& newDobleListWheel(Node& parent, const DobleListWheelOptions& option
 {
     WheelStyle style = options.style;
     style.font = systemFont;
+    const auto onAccept = [listener = options.listener](const PickerWheel& wheel) {
+        notify(listener, wheel.selectedRow(1));
+    };
     return parent.add<WheelPicker>({
         .columns = {textColumn(options.tabla1, options.posicion1, columnsWidth / 2),
                     textColumn(options.tabla2, options.posicion2, columnsWidth / 2)},
         .style = style,
-        .onAccept =
-            [options](const PickerWheel& wheel) { notify(options.listener, wheel.selectedRow(1)); },
+        .onAccept = onAccept,
     });
 }
 

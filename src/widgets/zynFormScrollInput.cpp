@@ -261,16 +261,8 @@ TextEntry::Options ZynFormScrollInput::inputOptions(const FormItem& item, int pl
             .isNotEditable = item.isNotEditable,
             .autoMark = options_.autoMark,
             .tablaAutoTexto = options_.tablaAutoTexto,
-            .onSelect =
-                [this](double controlLine, double inputHeight) {
-                    bringIntoView(controlLine, inputHeight);
-                    view_.setLocked(true);
-                },
-            .onExit =
-                [this](double /*controlLine*/) {
-                    view_.setLocked(false);
-                    view_.settle();
-                },
+            .onSelect = std::bind_front(&ZynFormScrollInput::editingBegan, this),
+            .onExit = [this](double /*controlLine*/) { editingEnded(); },
             .maxEditableHeight = item.maxEditableHeight,
             .onMove = [this](const Touch&) { view_.takeOverTouch(); },
             .onTapListener = item.onTapListener};
@@ -389,6 +381,18 @@ Node& ZynFormScrollInput::withTitle(const FormItem& item, Node& control)
         drawn.moveBy(shift, 0);
     }
     return control;
+}
+
+void ZynFormScrollInput::editingBegan(double controlLine, double inputHeight)
+{
+    bringIntoView(controlLine, inputHeight);
+    view_.setLocked(true);
+}
+
+void ZynFormScrollInput::editingEnded()
+{
+    view_.setLocked(false);
+    view_.settle();
 }
 
 void ZynFormScrollInput::bringIntoView(double controlLine, double inputHeight)

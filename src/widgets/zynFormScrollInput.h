@@ -97,6 +97,8 @@ private:
     Node& withTitle(const FormItem& item, Node& control);
     [[nodiscard]] Text::Options titleOf(const FormItem& item) const;
 
+    void editingBegan(double controlLine, double inputHeight);
+    void editingEnded();
     void bringIntoView(double controlLine, double inputHeight);
 
     Options options_;

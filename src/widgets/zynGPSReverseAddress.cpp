@@ -69,10 +69,11 @@ void GPSAddressLookup::tryForFix()
 void GPSAddressLookup::askForAddress(Coordinate fix)
 {
     waiting_ = clock().after(*this, longestWaitForAddress, [this, fix] { finish(resultAt(fix)); });
+    const auto found = [this, fix](const std::optional<PostalAddress>& address) {
+        finish(resultAt(fix, address));
+    };
     map_->setRegion(fix, regionSpan);
-    map_->nearestAddress(fix, guard([this, fix](const std::optional<PostalAddress>& address) {
-                             finish(resultAt(fix, address));
-                         }));
+    map_->nearestAddress(fix, guard(found));
 }
 
 void GPSAddressLookup::finish(const GPSAddressResult& result)

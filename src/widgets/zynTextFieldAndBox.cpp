@@ -129,11 +129,7 @@ void TextEntry::addInput(const QRectF& frame, bool multiLine)
                               .keyboard = options_.inputType,
                               .onBegan = [this] { editingBegan(); },
                               .onEditing = [this] { replaceAutoTexts(); },
-                              .onSubmitted =
-                                  [this] {
-                                      if (options_.hideKeyboard == 0)
-                                          stage().releaseKeyboardFocus();
-                                  },
+                              .onSubmitted = [this] { submitted(); },
                               .onEnded = [this] { editingEnded(); }});
     input_->hide();
 }
@@ -164,6 +160,12 @@ void TextEntry::replaceAutoTexts()
     // Writing it back moves the cursor, so not without need.
     if (text != getText())
         input_->setText(text);
+}
+
+void TextEntry::submitted()
+{
+    if (options_.hideKeyboard == 0)
+        stage().releaseKeyboardFocus();
 }
 
 void TextEntry::editingEnded()

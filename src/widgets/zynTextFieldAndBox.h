@@ -87,6 +87,7 @@ protected:
 private:
     void editingBegan();
     void replaceAutoTexts();
+    void submitted();
     void editingEnded();
 
     Node& background_;

@@ -17,6 +17,9 @@ void SeleccionaDia1::create()
 
 void SeleccionaDia1::drawCalendar()
 {
+    const auto selectDay = [this](const QString& day, int month, int year) {
+        select(QDate(year, month, day.toInt()));
+    };
     calendar_ = &body().add<Calendar>({
         .top = navBar().height(),
         .height = stage().height() / 2,
@@ -42,8 +45,7 @@ void SeleccionaDia1::drawCalendar()
         .upperLine = true,
         .bottomLine = true,
         .onRender = std::bind_front(&SeleccionaDia1::drawMarks, this),
-        .onTouch = [this](const QString& day, int month,
-                          int year) { select(QDate(year, month, day.toInt())); },
+        .onTouch = selectDay,
     });
 }
 

@@ -94,17 +94,18 @@ void View1::refreshBarButtons()
 
 void View1::offerTutorial()
 {
+    const auto answered = [this](int button) {
+        if (button == 2)
+            runTutorialIfUpright(myGlobal, overlay());
+        else
+            prefs.showTutorial = false;
+        savePreferences();
+    };
     Alert::show(stage(), *this,
                 {.title = text("deseaTutorial", 1),
                  .message = text("deseaTutorial", 2),
                  .buttons = {text("no"), text("si")},
-                 .onAnswer = [this](int button) {
-                     if (button == 2)
-                         runTutorialIfUpright(myGlobal, overlay());
-                     else
-                         prefs.showTutorial = false;
-                     savePreferences();
-                 }});
+                 .onAnswer = answered});
 }
 
 void View1::stepCount(DayRows::Count count, int direction)

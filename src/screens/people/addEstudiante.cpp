@@ -110,9 +110,8 @@ void AddEstudiante::openSubForm(const QString& screen) const
 
 void AddEstudiante::lookUpAddress()
 {
-    lookup_ =
-        getGPSAddress(overlay(), {.cancelar = true,
-                                  .listener = std::bind_front(&AddEstudiante::takeAddress, this)});
+    const auto take = [this](const GPSAddressResult& found) { takeAddress(found); };
+    lookup_ = getGPSAddress(overlay(), {.cancelar = true, .listener = take});
 }
 
 void AddEstudiante::takeAddress(const GPSAddressResult& found)

@@ -220,13 +220,11 @@ void AddEstudiante::addNotesSection(FormColumn& column) const
 
 FormItem AddEstudiante::button(const QString& id, Action action) const
 {
-    return {.type = Type::button,
-            .id = id,
-            .height = iconSide,
-            .buttonListener = [this, action = std::move(action)](const QString& /*id*/) {
-                stage().releaseKeyboardFocus();
-                action();
-            }};
+    const auto listener = [this, action = std::move(action)](const QString& /*id*/) {
+        stage().releaseKeyboardFocus();
+        action();
+    };
+    return {.type = Type::button, .id = id, .height = iconSide, .buttonListener = listener};
 }
 
 } // namespace tallyra

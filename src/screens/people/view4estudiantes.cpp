@@ -72,10 +72,8 @@ void View4estudiantes::chooseOrder(const QString& order)
 
 void View4estudiantes::lookUpPosition()
 {
-    lookup_ = getGPSAddress(
-        overlay(), {.cancelar = true, .soloGPS = true, .listener = [this](const auto& result) {
-                        lookupEnded(result);
-                    }});
+    const auto ended = [this](const GPSAddressResult& result) { lookupEnded(result); };
+    lookup_ = getGPSAddress(overlay(), {.cancelar = true, .soloGPS = true, .listener = ended});
 }
 
 void View4estudiantes::lookupEnded(const GPSAddressResult& result)

@@ -37,13 +37,14 @@ void SeleccionaLanguage::rowReleased(int row)
     }
 
     const Language& chosen = myGlobal.lang[langSeleccionado];
+    const auto answered = [this, langSeleccionado](int button) {
+        if (button == 2)
+            changeLanguage(langSeleccionado);
+    };
     Alert::show(stage(), *this,
                 {.title = chosen.text("selectLenguaje"),
                  .buttons = {chosen.text("cancelar"), chosen.text("si")},
-                 .onAnswer = [this, langSeleccionado](int button) {
-                     if (button == 2)
-                         changeLanguage(langSeleccionado);
-                 }});
+                 .onAnswer = answered});
 }
 
 void SeleccionaLanguage::changeLanguage(const QString& code)

@@ -40,16 +40,17 @@ TutorialOverlay::TutorialOverlay(Node& parent, const Options& options)
 
 void TutorialOverlay::addPanel()
 {
+    const auto removeOnceOut = [this](const Panel& panel) {
+        if (panel.completeState() == Panel::State::hidden)
+            remove();
+    };
     panel_ = &newPanel(*this, {.location = Panel::Location::bottom,
                                .width = stage().width(),
                                .height = stage().height(),
                                .speed = 700ms,
                                .inEasing = QEasingCurve::OutCubic,
                                .outEasing = QEasingCurve::OutCubic,
-                               .onComplete = [this](const Panel& panel) {
-                                   if (panel.completeState() == Panel::State::hidden)
-                                       remove();
-                               }});
+                               .onComplete = removeOnceOut});
     const QRectF area = panel_->bounds();
     panel_->add<Rect>({.id = "tutorialBackground", .frame = area, .color = colors::black})
         .onRelease([this] { avanza(); });

@@ -122,9 +122,8 @@ View5::Row View5::goalRow(const QString& label, const Goal& goal)
     const auto hours = [this, goal] {
         return prefs.*goal.isShown ? QString::number(prefs.*goal.hours) : QString();
     };
-    return {.label = label, .objType = ObjType::text, .value = hours, .onTap = [this, goal] {
-                pickGoal(goal);
-            }};
+    const auto pick = [this, goal] { pickGoal(goal); };
+    return {.label = label, .objType = ObjType::text, .value = hours, .onTap = pick};
 }
 
 View5::Row View5::formRow(const QString& label, const QString& screen)
