@@ -86,12 +86,15 @@ private:
     [[nodiscard]] TextEntry* inputNamed(const QString& name) const;
 
     [[nodiscard]] FormItem withDefaults(FormItem item) const;
+
+    // The drawing of the items, in zynFormScrollItems.cpp.
     /// Null for an item that draws nothing.
     Node* drawItem(const FormItem& item, int place);
     [[nodiscard]] TextEntry::Options inputOptions(const FormItem& item, int place);
     Node& drawSeparator(const FormItem& item);
     Node& drawButton(const FormItem& item);
     Node& drawSwitch(const FormItem& item);
+    Node& drawImage(const FormItem& item);
     Node& drawText(const FormItem& item);
     /// Returns the control.
     Node& withTitle(const FormItem& item, Node& control);
