@@ -1,6 +1,6 @@
 #include "screens/day/view1.h"
 
-#include "screens/settings/tutorial.h"
+#include "shell/tutorial.h"
 
 namespace tallyra {
 

@@ -1,7 +1,7 @@
 #include "screens/settings/view5.h"
 
 #include "core/settings.h"
-#include "screens/settings/tutorial.h"
+#include "shell/tutorial.h"
 
 namespace tallyra {
 namespace {

@@ -1,4 +1,4 @@
-#include "screens/settings/tutorial.h"
+#include "shell/tutorial.h"
 
 #include "platform/toast.h"
 
