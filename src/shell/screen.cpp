@@ -49,6 +49,16 @@ NavBarButton Screen::barButton(const QString& icon, Action action)
     return {.defaultFile = icon, .onEvent = std::move(action)};
 }
 
+DropDown::Options Screen::barMenu(std::vector<DropDownOption> rows) const
+{
+    return {.options = std::move(rows),
+            .x = stage().width() - 15,
+            .y = workArea().top() - 20,
+            .width = 200,
+            .marginTop = 12,
+            .backgroundColor = colors::bar};
+}
+
 QRectF Screen::workArea() const
 {
     constexpr double tabBarRoom = 51;

@@ -3,6 +3,7 @@
 #include "platform/button.h"
 #include "shell/myGlobal.h"
 #include "shell/sceneParams.h"
+#include "widgets/dropDown.h"
 #include "widgets/navigationBar.h"
 #include "widgets/numberKeyboard.h"
 #include "widgets/wheels.h"
@@ -38,6 +39,8 @@ protected:
     /// The group to draw in: over the background and under the bar. Menus go into `view`.
     [[nodiscard]] Node& body() const { return *body_; }
 
+    /// A closed menu that hangs from the navigation bar, at its right end unless it is moved.
+    [[nodiscard]] DropDown::Options barMenu(std::vector<DropDownOption> rows = {}) const;
     /// Between the navigation bar and the tab bar.
     [[nodiscard]] QRectF workArea() const;
     /// The layout unit: the smaller of the width and a height, in 320ths.

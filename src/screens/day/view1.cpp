@@ -58,7 +58,7 @@ void View1::layoutDayScreen()
         .onBigTimer = hasBigTimer() ? Action([this] { toggleTimerMenu(); }) : nullptr,
     });
     if (isTimerAvailable())
-        drawTimerMenu(area.top());
+        drawTimerMenu();
     showTimerState();
 }
 

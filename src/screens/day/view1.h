@@ -2,7 +2,6 @@
 
 #include "screens/day/dayRows.h"
 #include "shell/screen.h"
-#include "widgets/dropDown.h"
 
 namespace tallyra {
 
@@ -37,7 +36,7 @@ private:
     [[nodiscard]] bool hasBigTimer() const { return !prefs.autoSave || prefs.bigCronometro; }
     [[nodiscard]] bool isTimerAvailable() const;
     [[nodiscard]] std::vector<DropDownOption> timerMenuRows();
-    void drawTimerMenu(double barBottom);
+    void drawTimerMenu();
     void toggleTimerMenu() const;
     void showTimerState();
     void checkTimerOnEntry();

@@ -26,16 +26,14 @@ std::vector<DropDownOption> View1::timerMenuRows()
     return rows;
 }
 
-void View1::drawTimerMenu(double barBottom)
+void View1::drawTimerMenu()
 {
-    using enum DropDown::Direction;
-    timerMenu_ =
-        zynDropDown(view(), {.x = stage().width() - 15,
-                             .y = hasBigTimer() ? rows_->aboveStudiesRow() : barBottom - 20,
-                             .width = 200,
-                             .marginTop = 12,
-                             .direction = hasBigTimer() ? up : down,
-                             .backgroundColor = colors::bar});
+    DropDown::Options menu = barMenu();
+    if (hasBigTimer()) {
+        menu.y = rows_->aboveStudiesRow();
+        menu.direction = DropDown::Direction::up;
+    }
+    timerMenu_ = zynDropDown(view(), menu);
 }
 
 void View1::toggleTimerMenu() const

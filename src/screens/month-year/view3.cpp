@@ -97,15 +97,10 @@ void View3::drawReportMenu()
                               .leftIcon = icon,
                               .action = std::bind_front(send, this)};
     };
-    reportMenu_ =
-        zynDropDown(view(), {.options = {way(1, "images/email_blue.png", &View3::sendReportMail),
-                                         way(2, "images/sms_blue.png", &View3::sendReportSms),
-                                         way(3, "images/wap_blue.png", &View3::sendReportWhatsApp)},
-                             .x = stage().width() - 15,
-                             .y = workArea().top() - 20,
-                             .width = 200,
-                             .marginTop = 12,
-                             .backgroundColor = colors::bar});
+    const std::vector ways{way(1, "images/email_blue.png", &View3::sendReportMail),
+                           way(2, "images/sms_blue.png", &View3::sendReportSms),
+                           way(3, "images/wap_blue.png", &View3::sendReportWhatsApp)};
+    reportMenu_ = zynDropDown(view(), barMenu(ways));
 }
 
 void View3::rowReleased(int row)

@@ -2,7 +2,6 @@
 
 #include "core/report.h"
 #include "screens/month-year/totalsScreen.h"
-#include "widgets/dropDown.h"
 
 namespace tallyra {
 

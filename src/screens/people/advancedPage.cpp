@@ -1,12 +1,6 @@
 #include "screens/people/advancedPage.h"
 
 namespace tallyra {
-namespace {
-
-constexpr double menuWidth = 200;
-constexpr double menuSideMargin = 5;
-
-} // namespace
 
 AdvancedPage::AdvancedPage(MyGlobal& shared, const PeoplePage& page)
     : PeopleList(shared), page_(page)
@@ -22,10 +16,12 @@ void AdvancedPage::create()
         .rightButton = barButton("images/options1_blue.png", [this] { actionMenu_->toggle(); }),
     });
     drawRecords();
-    pageMenu_ = &addMenu(
-        menuSideMargin + menuWidth,
+
+    DropDown::Options pages = barMenu(
         {rowLeadingTo(studiesPage), rowLeadingTo(returnVisitsPage), rowLeadingTo(territoriesPage)});
-    actionMenu_ = &addMenu(stage().width() - menuSideMargin, actions());
+    pages.x = pages.width - 5; // At the left end of the bar.
+    pageMenu_ = &zynDropDown(view(), pages);
+    actionMenu_ = &zynDropDown(view(), barMenu(actions()));
 }
 
 DropDownOption AdvancedPage::menuRow(int item, const QString& icon, Action action) const
@@ -63,16 +59,6 @@ DropDownOption AdvancedPage::rowLeadingTo(const PeoplePage& page) const
     return {.title = titleOf(page),
             .leftIcon = page.offIcon,
             .action = [this, screen = page.screen, slide] { goTo(screen, slide); }};
-}
-
-DropDown& AdvancedPage::addMenu(double rightEdge, Menu rows) const
-{
-    return zynDropDown(view(), {.options = std::move(rows),
-                                .x = rightEdge - 10,
-                                .y = workArea().top() - 20,
-                                .width = menuWidth,
-                                .marginTop = 12,
-                                .backgroundColor = colors::bar});
 }
 
 } // namespace tallyra

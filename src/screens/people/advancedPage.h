@@ -1,7 +1,6 @@
 #pragma once
 
 #include "screens/people/peopleList.h"
-#include "widgets/dropDown.h"
 
 namespace tallyra {
 
@@ -31,7 +30,6 @@ protected:
 private:
     [[nodiscard]] QString titleOf(const PeoplePage& page) const;
     [[nodiscard]] DropDownOption rowLeadingTo(const PeoplePage& page) const;
-    [[nodiscard]] DropDown& addMenu(double rightEdge, Menu rows) const;
 
     const PeoplePage& page_;
     DropDown* pageMenu_ = nullptr;
