@@ -90,6 +90,15 @@ Result<> loadWorkingCopy(Store& store, QDate date)
     return done;
 }
 
+std::optional<const char*> dayChangeRefusal(const Preferences& prefs)
+{
+    if (prefs.isCounterActive)
+        return "cronoIsOn";
+    if (!prefs.hoyGuardado)
+        return "dayNotSaved";
+    return std::nullopt;
+}
+
 Result<> holdDay(Store& store, QDate date)
 {
     if (!loadWorkingCopy(store, date))
@@ -102,6 +111,22 @@ void markChanged(Preferences& prefs)
 {
     prefs.hoyGuardado = false;
     prefs.isDayActive = true;
+}
+
+bool stepDayCount(Preferences& prefs, int Preferences::*count, int direction)
+{
+    const int stepped = addCounts(prefs.*count, direction);
+    if (stepped < 0)
+        return false;
+    prefs.*count = stepped;
+    return true;
+}
+
+bool stepDayTime(Preferences& prefs, Hours which, int direction)
+{
+    const Time before = dayTime(prefs, which);
+    setDayTime(prefs, which, before.plusMinutes(direction * prefs.minutesSkip));
+    return dayTime(prefs, which) != before;
 }
 
 bool isStudyTicked(const Preferences& prefs, int id)
@@ -134,6 +159,12 @@ Result<bool> isWorkingCopyStored(Database& database, const Preferences& prefs)
 bool isMonthOver(const Preferences& prefs, QDate today)
 {
     return today.month() != prefs.periodMonth || today.year() != prefs.periodYear;
+}
+
+bool isClosingReminderDue(const Preferences& prefs, QDate today)
+{
+    return prefs.isPeriodActive && isMonthOver(prefs, today) && !prefs.isDayActive
+           && !prefs.isCounterActive;
 }
 
 bool isLaterThisMonth(QDate date, QDate today)

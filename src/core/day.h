@@ -23,10 +23,17 @@ void setDayTime(Preferences& prefs, Hours which, Time time);
 void emptyWorkingCopy(Preferences& prefs, QDate date);
 /// Makes a date the active day, with its stored values. A failed read changes nothing.
 Result<> loadWorkingCopy(Store& store, QDate date);
+/// The text key of the notice that says why the active day cannot be left, if it cannot.
+[[nodiscard]] std::optional<const char*> dayChangeRefusal(const Preferences& prefs);
 /// Loads a day that the user chose, and holds it for the day screen.
 Result<> holdDay(Store& store, QDate date);
 /// After any change of a value: unsaved, and held until it is saved.
 void markChanged(Preferences& prefs);
+/// The direction is 1 or -1, and a time moves by `minutesSkip`. False for a count that would fall
+/// below zero, and for a time that is at its end already.
+[[nodiscard]] bool stepDayCount(Preferences& prefs, int Preferences::*count, int direction);
+[[nodiscard]] bool stepDayTime(Preferences& prefs, Hours which, int direction);
+
 [[nodiscard]] bool isStudyTicked(const Preferences& prefs, int id);
 /// Ticks or unticks a study. The day's list takes the order of the listed ones, and loses any
 /// other.
@@ -35,6 +42,8 @@ Result<bool> isWorkingCopyStored(Database& database, const Preferences& prefs);
 
 /// Whether today lies outside the calendar month that `periodMonth` and `periodYear` name.
 [[nodiscard]] bool isMonthOver(const Preferences& prefs, QDate today);
+/// Whether the month in progress is over, and neither a held day nor the timer is still at work.
+[[nodiscard]] bool isClosingReminderDue(const Preferences& prefs, QDate today);
 /// Whether a date is a day of today's month that has not come yet, and so cannot be chosen.
 [[nodiscard]] bool isLaterThisMonth(QDate date, QDate today);
 

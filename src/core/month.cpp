@@ -25,6 +25,13 @@ MonthData merged(MonthData stored, const MonthData& totals)
 
 } // namespace
 
+MonthData activityOf(const DayData& day)
+{
+    MonthData activity{.numestudios = int(day.estudiantes.size())};
+    addActivity(activity, day);
+    return activity;
+}
+
 MonthData periodTotals(const std::vector<DayData>& rows)
 {
     MonthData totals{.diasservicio = int(rows.size())};

@@ -18,6 +18,8 @@ void addActivity(MonthData& sum, const auto& record)
     sum.setExtraTime(sum.extraTime() + record.extraTime());
 }
 
+/// The figures of one day, in the form of a month's.
+[[nodiscard]] MonthData activityOf(const DayData& day);
 /// A person who was studied with on several days counts once.
 [[nodiscard]] MonthData periodTotals(const std::vector<DayData>& rows);
 

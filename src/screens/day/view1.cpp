@@ -22,8 +22,7 @@ void View1::didShow()
 {
     Screen::didShow();
     const bool cameForTheDay = std::exchange(myGlobal.flagCalendar, false);
-    if (!cameForTheDay && !prefs.isDayActive && !prefs.isCounterActive && prefs.isPeriodActive
-        && isMonthOver(prefs, today_))
+    if (!cameForTheDay && isClosingReminderDue(prefs, today_))
         showNoticeOf("mesTerminado");
     checkTimerOnEntry();
     if (prefs.showTutorial && !stage().isLandscape())
@@ -110,18 +109,13 @@ void View1::offerTutorial()
 
 void View1::stepCount(DayRows::Count count, int direction)
 {
-    const int stepped = addCounts(prefs.*count, direction);
-    if (stepped >= 0) {
-        prefs.*count = stepped;
+    if (stepDayCount(prefs, count, direction))
         dayChanged();
-    }
 }
 
 void View1::stepTime(Hours which, int direction)
 {
-    const Time before = dayTime(prefs, which);
-    setDayTime(prefs, which, before.plusMinutes(direction * prefs.minutesSkip));
-    if (dayTime(prefs, which) != before)
+    if (stepDayTime(prefs, which, direction))
         dayChanged();
 }
 

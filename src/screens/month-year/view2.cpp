@@ -78,9 +78,7 @@ void View2::drawRow(Node& group, int row)
     if (dateOf(day) == today)
         title += " (" + text("hoy") + ')';
 
-    MonthData activity{.numestudios = int(day.estudiantes.size())};
-    addActivity(activity, day);
-    drawRecord(group, activity, title);
+    drawRecord(group, activityOf(day), title);
 }
 
 void View2::rowReleased(int row)
@@ -99,10 +97,8 @@ void View2::openSelectedDay()
 {
     if (selectedRow_ == 0)
         return;
-    if (prefs.isCounterActive) {
-        showNoticeOf("cronoIsOn");
-    } else if (!prefs.hoyGuardado) {
-        showNoticeOf("dayNotSaved");
+    if (const auto refusal = dayChangeRefusal(prefs)) {
+        showNoticeOf(*refusal);
     } else if (readable(holdDay(myGlobal, selectedDate_))) {
         savePreferences();
         myGlobal.flagCalendar = true;
