@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QDate>
-#include <QRectF>
+#include <QPointF>
+#include <QSizeF>
 
 namespace tallyra {
 

@@ -2,7 +2,7 @@
 
 #include "platform/scrollView.h"
 #include "widgets/formItem.h"
-#include "widgets/zynTextFieldAndBox.h"
+#include "widgets/textEntry.h"
 
 #include <variant>
 

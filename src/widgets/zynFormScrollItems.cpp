@@ -2,6 +2,7 @@
 
 #include "platform/stage.h"
 #include "widgets/zynFormScrollInput.h"
+#include "widgets/zynTextFieldAndBox.h"
 
 namespace tallyra {
 namespace {

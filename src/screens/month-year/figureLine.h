@@ -3,8 +3,6 @@
 #include "core/records.h"
 #include "platform/node.h"
 
-#include <optional>
-
 namespace tallyra {
 
 /// An icon with a value at its right.
