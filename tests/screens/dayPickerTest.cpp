@@ -72,6 +72,27 @@ TEST_F(DayPicker, BackKeepsAnUnsavedDay)
     EXPECT_EQ(app.textOf("pub"), "1");
 }
 
+TEST_F(DayPicker, ADayThatCannotBeReadIsNotOpenedAsAnEmptyOne)
+{
+    app.storeDay({.day = 3, .publicaciones = 4});
+    app.openDay({.videos = 1});
+    app.folder.sql("ALTER TABLE period RENAME TO away");
+    openPicker();
+    EXPECT_EQ(app.alertTitle(), app.text("readError", 1));
+    app.answer();
+    app.tap("3");
+    ASSERT_EQ(app.alertCount(), 0);
+    app.tap("rightButton");
+    EXPECT_EQ(app.alertTitle(), app.text("readError", 1));
+    EXPECT_EQ(app.screen(), "seleccionaDia1");
+    EXPECT_EQ(app.prefs().activeDay, 15);
+
+    app.answer();
+    app.folder.sql("ALTER TABLE away RENAME TO period");
+    app.tap("rightButton");
+    EXPECT_EQ(app.textOf("pub"), "4");
+}
+
 TEST_F(DayPicker, AStoredDayShowsItsHoursElseItsExtraHoursElseAPen)
 {
     struct Case {

@@ -12,6 +12,7 @@ void SeleccionaDia1::create()
         .rightButton = barButton("images/save2_off_.png", [this] { accept(); }),
     });
     body().add<Rect>({.frame = stage().area(), .color = prefs.userCellColor});
+    days_ = orEmpty(myGlobal.getTablaPeriod(true));
     drawCalendar();
 }
 
@@ -58,9 +59,11 @@ void SeleccionaDia1::drawMarks(Node& marks, const Calendar::Cell& cell) const
         drawSelection(marks, cell.frame.size());
         return;
     }
-    const std::vector<DayData> stored = orEmpty(myGlobal.getDayData(cell.year, cell.month, day));
-    if (!stored.empty())
-        drawStoredDay(marks, cell.frame.size(), stored.front());
+    const auto stored = std::ranges::find_if(days_, [&](const DayData& each) {
+        return each.day == day && each.month == cell.month && each.year == cell.year;
+    });
+    if (stored != days_.end())
+        drawStoredDay(marks, cell.frame.size(), *stored);
 }
 
 void SeleccionaDia1::drawSelection(Node& marks, QSizeF cell) const

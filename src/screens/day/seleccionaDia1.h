@@ -25,6 +25,8 @@ private:
     void backToDay();
 
     QDate today_ = clock().today();
+    /// Read once for all cells: each read of a locked database waits before it fails.
+    std::vector<DayData> days_;
     /// Null until the first touch on a day.
     QDate selected_;
     Calendar* calendar_ = nullptr;
