@@ -97,7 +97,11 @@ QString TextInput::text() const
 {
     if (line_ != nullptr)
         return line_->text();
-    return box_ != nullptr ? box_->toPlainText() : options_.text;
+    if (box_ == nullptr)
+        return options_.text;
+    // Not `toPlainText`, which turns no-break spaces into ordinary ones.
+    QString typed = box_->document()->toRawText();
+    return typed.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
 }
 
 void TextInput::setText(const QString& text)

@@ -41,6 +41,47 @@ TEST_F(SettingsForms, EachInputSurvivesATurnAndIsStoredUnderItsOwnKey)
     }
 }
 
+TEST_F(SettingsForms, WhatIsTypedTurnsUpInTheNextReports)
+{
+    const auto fillIn = [this](const QString& row, const std::map<QString, QString>& texts) {
+        app.scrollTo(row);
+        app.tap(row);
+        if (app.shows("LDCOnOff"))
+            app.tap("LDCOnOff");
+        for (const auto& [id, text] : texts) {
+            app.stage().releaseKeyboardFocus();
+            typeInto(id, text);
+        }
+        app.tap("rightButton");
+    };
+    app.storeDay({.horas = 2, .horas2 = 1, .minutos2 = 5});
+    app.tap("tab5");
+    fillIn("Report by Email", {{"_direccionemail", "a@example.org, b@example.org"},
+                               {"_asuntoemail", "Mine"},
+                               {"_textoemail", "Hi <all>"}});
+    fillIn("Report by SMS", {{"_sendphonenumber", "+12"}, {"_sendphonetext", "Salut\u00a0!"}});
+    fillIn("Report by WhatsApp", {{"_watext", "Hola\nAna"}});
+    fillIn("Extra Hours", {{"_ldcTitle", "R&D"}, {"_ldcDescription", "Roof"}});
+
+    app.tap("tab3");
+    app.tap("March 2018");
+    for (const int way : {1, 2, 3}) {
+        app.tap("rightButton");
+        app.tap(app.text("shareBy", way));
+    }
+    const Device::Mail& mail = app.device.mails.at(0);
+    EXPECT_THAT(mail.to, ElementsAre("a@example.org", "b@example.org", ""));
+    EXPECT_EQ(mail.subject, "Mine");
+    EXPECT_TRUE(mail.htmlBody.startsWith("<html><body><p> Hi &lt;all&gt;</p>"));
+    EXPECT_TRUE(mail.htmlBody.endsWith("<p> R&amp;D - Roof 1:05</p></body></html>"));
+    EXPECT_THAT(app.device.messages.at(0).to, ElementsAre("+12"));
+    EXPECT_EQ(app.device.messages.at(0).body,
+              "Salut\u00a0! March 2018  Placements 0, Videos 0, Hours 2, Return Visits 0, "
+              "Bible Studies 0, R&D - Roof 1:05.");
+    EXPECT_TRUE(app.device.urls.value(0).startsWith("whatsapp://send?text=Hola%0D%0AAna+March"));
+    EXPECT_TRUE(app.device.urls.value(0).endsWith("R%26D+%2D+Roof+1%3A05%2E"));
+}
+
 TEST_F(SettingsForms, AnEmptiedTextStaysEmptyAfterATurn)
 {
     app.prefs().sendWAppText = "x";
