@@ -58,6 +58,8 @@ struct FormItem {
     std::optional<Color> strokeColor;
     std::optional<double> roundSize;
     bool isNotEditable = false;
+    /// Kept free of text at the right end of a field, for an icon that lies over it.
+    double endRoom = 0;
     std::optional<double> maxEditableHeight;
     /// Gets the item's place in the table, from 1. The result is appended to the box's text.
     std::function<QString(int)> onTapListener;

@@ -42,6 +42,8 @@ public:
         Color strokeColor{0.5, 0.5, 0.5};
         double roundSize = 2;
         bool isNotEditable = false;
+        /// Kept free of text at the right end of a field.
+        double endRoom = 0;
         /// 0: submitting releases the keyboard focus.
         int hideKeyboard = 0;
         QString autoMark;

@@ -70,6 +70,7 @@ TextEntry::Options ZynFormScrollInput::inputOptions(const FormItem& item, int pl
             .strokeColor = *item.strokeColor,
             .roundSize = *item.roundSize,
             .isNotEditable = item.isNotEditable,
+            .endRoom = item.endRoom,
             .autoMark = options_.autoMark,
             .tablaAutoTexto = options_.tablaAutoTexto,
             .onSelect = std::bind_front(&ZynFormScrollInput::editingBegan, this),

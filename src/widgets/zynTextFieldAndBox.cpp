@@ -81,8 +81,8 @@ void ZynTextField::showText(const QString& text)
     Text::Options label = styled(onOneLine(text));
     label.at = {padding, height() / 2};
     label.anchor = anchor::left;
-    if (text.isEmpty())
-        label.maxWidth = width() - 2 * padding;
+    if (text.isEmpty() || options_.endRoom > 0)
+        label.maxWidth = width() - 2 * padding - options_.endRoom;
     display().removeChildren();
     display().add<Text>(label);
 }

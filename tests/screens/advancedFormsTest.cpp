@@ -159,6 +159,28 @@ TEST_F(FullPersonForm, TheWheelsChooseAndATerritoryCanBeForgotten)
     EXPECT_EQ(saved.territorio, 0);
 }
 
+TEST_F(FullPersonForm, ALongNameKeepsClearOfTheChevron)
+{
+    const QString name = u"Northern "_qs.repeated(12).trimmed();
+    reachAndTap("addIdioma");
+    enter("name", name);
+    app.tap("rightButton");
+    EXPECT_LE(app.find(name).stageFrame().right(),
+              app.find("images/down_.png").stageFrame().left());
+}
+
+TEST_F(FullPersonForm, AFailedReadOpensNoWheelAndKeepsTheChoice)
+{
+    app.folder.sql("DROP TABLE idiomas");
+    app.folder.sql("DROP TABLE territorios");
+    for (const QString button : {"selIdioma", "selTerritorio"}) {
+        reachAndTap(button);
+        expectNotice(app.text("readError", 1));
+        EXPECT_FALSE(app.shows("backdrop"));
+    }
+    EXPECT_EQ(saveAsAna().idioma, 1);
+}
+
 TEST_F(FullPersonForm, TheLookupFillsInWhatItFinds)
 {
     enter("_cp", "28001");
@@ -283,6 +305,34 @@ TEST_P(NameAndNotesForms, OnlyWhatNoPersonHasIsDeleted)
     app.answer(app.text("si"));
     EXPECT_EQ(app.screen(), "view1");
     EXPECT_THAT(stored(), IsEmpty());
+}
+
+TEST_P(NameAndNotesForms, ADeleteThatIsRefusedOrCannotBeCheckedLeavesTheFormOpen)
+{
+    openEditForm();
+    app.folder.refuseWrites(subject.table);
+    app.tap("leftButton");
+    app.answer(app.text("si"));
+    expectNotice(app.text("saveError", 1));
+
+    app.folder.refuseWrites(subject.table, false);
+    app.folder.sql("DROP TABLE personas");
+    app.tap("leftButton");
+    expectNotice(app.text("readError", 1));
+    EXPECT_EQ(app.screen(), subject.editForm);
+    EXPECT_THAT(stored(), ElementsAre("North/old"));
+}
+
+TEST_P(NameAndNotesForms, NeitherFormTakesAnUnreadableTableForAnEmptyOne)
+{
+    app.folder.sql("DROP TABLE " + subject.table);
+    for (const bool adding : {true, false}) {
+        adding ? openAddForm() : openEditForm();
+        enter("name", "South");
+        app.tap("rightButton");
+        expectNotice(app.text("saveError", 1));
+        EXPECT_EQ(valueOf("name"), "South");
+    }
 }
 
 TEST_F(AdvancedForm, TheLanguageListShowsWhatItsFormsStore)

@@ -72,6 +72,7 @@ void addFields(FormColumn& column, const QString& leftId, const QString& leftTit
 void coverWithButton(FormColumn& column, FormItem& field, FormItem button)
 {
     field.isNotEditable = true;
+    field.endRoom = iconSide;
     field.backGroundColor = {0.7, 0.7, 0.7};
     column.addBeside({.type = Type::image,
                       .x = column.right(),
