@@ -77,6 +77,7 @@ void Stage::setKeyboardFocus(TextInput* input)
         keyboardFocus_ = *input;
         input->beginEditing();
     }
+    windowResized();
 }
 
 QImage Stage::screenshot() const
@@ -98,7 +99,11 @@ void Stage::discard(Node& node)
 void Stage::windowResized()
 {
     resizeSettling_.cancel();
-    if (QSizeF(window_->size()) != size_)
+    // Some phones shorten the window to make room for their keyboard. A rebuild would end the
+    // editing and send the keyboard away again, so the change waits until the editing is over.
+    const QSizeF size = window_->size();
+    const bool forKeyboard = keyboardFocus_ && size.width() == width() && size.height() < height();
+    if (size != size_ && !forKeyboard)
         resizeSettling_ = clock_.after(*this, resizeSettleTime, [this] { adoptWindowSize(); });
 }
 

@@ -1,4 +1,5 @@
 #include "platform/button.h"
+#include "platform/textInput.h"
 #include "platform/toast.h"
 #include "testing.h"
 
@@ -120,6 +121,20 @@ TEST_F(Sizes, ADragOfTheWindowIsOneChangeAndADragBackIsNone)
 
     ui.resize({100, 100});
     EXPECT_EQ(ui.stage().size(), QSizeF(320, 320));
+}
+
+TEST_F(Sizes, AWindowShortenedForTheKeyboardChangesOnlyOnceTheEditingIsOver)
+{
+    int changes = 0;
+    ui.stage().onResize(layer, [&] { ++changes; });
+    layer.add<TextInput>({.frame = {0, 0, 200, 30}}).takeFocus();
+    ui.resize({360, 380});
+    EXPECT_EQ(changes, 0);
+
+    ui.stage().releaseKeyboardFocus();
+    ui.settle();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(ui.stage().height(), 380);
 }
 
 using Alerts = StageTest;
