@@ -90,8 +90,7 @@ private:
     {
         return std::move(records).map([field](const std::vector<Record>& all) {
             List list;
-            for (const Record& record : all)
-                list.push_back(record.*field);
+            std::ranges::transform(all, std::back_inserter(list), field);
             return list;
         });
     }

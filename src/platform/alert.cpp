@@ -52,7 +52,7 @@ void Alert::layOut()
     const double width = std::min(stage().width() - 2 * padding, ios_ ? 280.0 : 340.0);
     Node& card = addGroup();
     Rect& plate = card.add<Rect>({.color = colors::white, .radius = ios_ ? 14.0 : 8.0});
-    ScrollView& texts = card.add<ScrollView>({.frame = {padding, padding, 0, 0}, .bounces = false});
+    auto& texts = card.add<ScrollView>({.frame = {padding, padding, 0, 0}, .bounces = false});
 
     // A text too long for the window scrolls, so that the buttons always show.
     const double textWidth = width - 2 * padding;

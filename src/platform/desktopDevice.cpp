@@ -113,7 +113,7 @@ QString DesktopDevice::language() const
 {
     // Asked in gettext's order, and not of QLocale, which turns languages it lacks into English.
     for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QString tag = qEnvironmentVariable(variable).section(':', 0, 0);
+        QString tag = qEnvironmentVariable(variable).section(':', 0, 0);
         if (!tag.isEmpty())
             return tag;
     }

@@ -124,7 +124,7 @@ bool Node::passTouchToScroller()
     return false;
 }
 
-void Node::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+void Node::paint(QPainter* painter, const QStyleOptionGraphicsItem* /*option*/, QWidget* /*widget*/)
 {
     draw(*painter);
 }

@@ -92,7 +92,8 @@ public:
     virtual bool wheelTurned(double /*notches*/) { return false; }
 
     [[nodiscard]] QRectF boundingRect() const override { return bounds(); }
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) final;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* /*option*/,
+               QWidget* /*widget*/) final;
 
 protected:
     virtual void draw(QPainter& /*painter*/) {}

@@ -25,7 +25,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void scrollContentsBy(int, int) override {}
+    void scrollContentsBy(int /*dx*/, int /*dy*/) override {}
 
 private:
     [[nodiscard]] bool isOverEditor(QPointF position) const;

@@ -60,7 +60,7 @@ NavBarButton FormScreen::formButton(const QString& icon, Action action) const
     });
 }
 
-FormColumn FormScreen::newColumn(std::optional<Font> font, std::optional<double> unit) const
+FormColumn FormScreen::newColumn(const std::optional<Font>& font, std::optional<double> unit) const
 {
     return FormColumn({.width = stage().width(),
                        .unit = unit.value_or(this->unit()),

@@ -33,7 +33,7 @@ protected:
     [[nodiscard]] NavBarButton deleteButton(Action action) const;
 
     /// In `userFont` and the screen's own layout unit unless others are given.
-    [[nodiscard]] FormColumn newColumn(std::optional<Font> font = {},
+    [[nodiscard]] FormColumn newColumn(const std::optional<Font>& font = {},
                                        std::optional<double> unit = {}) const;
     /// The form scrolls over `formHeight`, but always to its last item and never to an empty view.
     void drawForm(const FormColumn& column, double formHeight);

@@ -38,7 +38,7 @@ GPSAddressLookup::GPSAddressLookup(Node& parent, Options options)
     if (options_.cancelar)
         backdrop.onRelease([this] { finish({.errorcode = Code::cancelled}); });
 
-    Spinner& spinner = add<Spinner>(
+    auto& spinner = add<Spinner>(
         {.id = "spinner", .file = "images/loader-blue.png", .at = stage().area().center()});
     stage().onResize(spinner, [this, &spinner] { spinner.setPos(stage().area().center()); });
 

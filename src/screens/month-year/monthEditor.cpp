@@ -51,8 +51,9 @@ void MonthEditor::reCreate()
 
 void MonthEditor::loadRecord()
 {
-    const auto stored =
-        params() ? orEmpty(myGlobal.getMonthData(params()->year, params()->mes)) : std::nullopt;
+    std::optional<MonthData> stored;
+    if (params() != nullptr)
+        stored = orEmpty(myGlobal.getMonthData(params()->year, params()->mes));
     hasMonth_ = stored.has_value();
     if (stored)
         record_ = *stored;

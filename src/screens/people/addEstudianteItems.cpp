@@ -97,6 +97,7 @@ void addCheckBoxes(FormColumn& column, const QStringList& ids, const QStringList
                    int columns)
 {
     std::vector<FormItem> boxes;
+    boxes.reserve(std::size_t(ids.size()));
     for (int i = 0; i < ids.size(); ++i) {
         boxes.push_back({.type = Type::checkBox,
                          .id = ids[i],
@@ -191,7 +192,7 @@ void AddEstudiante::addStudySection(FormColumn& column) const
     addField(column, "_estudioseguiren", text("datosestudio", 5));
 
     QStringList fromMonday = language().list("weekShortDaysNames");
-    std::ranges::rotate(fromMonday, fromMonday.begin() + 1);
+    std::rotate(fromMonday.begin(), fromMonday.begin() + 1, fromMonday.end());
     addCaption(column, text("datosestudio", 2));
     addCheckBoxes(column, weekdayIds, fromMonday, 4);
 }

@@ -26,9 +26,10 @@ void AdvancedPage::create()
 
 DropDownOption AdvancedPage::menuRow(int item, const QString& icon, Action action) const
 {
+    const bool dimmed = !action;
     return {.title = text("comunes", item),
             .leftIcon = icon,
-            .dimmed = !action,
+            .dimmed = dimmed,
             .action = std::move(action)};
 }
 

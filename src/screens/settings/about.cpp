@@ -55,7 +55,7 @@ public:
     /// Scaled down to fit, and never up.
     void picture(const QString& file, double maxHeight, Action onTap)
     {
-        Image& image = parent_.add<Image>({.file = file});
+        auto& image = parent_.add<Image>({.file = file});
         const QSizeF room(width(), maxHeight * unit_);
         image.setSize(image.size().scaled(room.boundedTo(image.size()), Qt::KeepAspectRatio));
         image.onTap(std::move(onTap));
