@@ -32,7 +32,7 @@ public:
         else if (roll < 975)
             jumpClock();
         else if (roll < 990)
-            reachTheHiddenArea();
+            takeShortcut();
         else
             app_.restart();
         // Often too short for a slide to end.
@@ -97,13 +97,16 @@ private:
         app_.device.answerAddress(PostalAddress{.city = "Toledo"});
     }
 
-    /// What no switch leads to.
-    void reachTheHiddenArea()
+    /// What no switch leads to, and what chance alone would hardly find.
+    void takeShortcut()
     {
         app_.prefs().advancedMode = true;
         app_.prefs().protectedMode = false;
+        const auto screen = anyOf<QString>({"view4", "view4", "persIdiomaManage", "territEdit",
+                                            "LDCConfig", "editSMSData", "editWAData"});
+        const SceneParams params{.escena = "view4", .destroy = true, .id = 1, .nombre = "North"};
         if (app_.alertCount() == 0)
-            app_.myGlobal().scenes.goTo(anyOf<QString>({"view4", "view4", "persIdiomaManage"}));
+            app_.myGlobal().scenes.goTo(screen, Slide::left, params);
     }
 
     AppDriver& app_;
