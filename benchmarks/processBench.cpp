@@ -1,7 +1,7 @@
 // The real binary, watched from outside: through the display and the kernel's figures.
 
 #include "measures.h"
-#include "support/tour.h"
+#include "support/sampleRecords.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -3,8 +3,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-#include <cmath>
-
 namespace tallyra {
 namespace {
 

@@ -1,5 +1,5 @@
 #include "core/day.h"
-#include "support/tour.h"
+#include "support/sampleRecords.h"
 #include "testing.h"
 
 #include <random>

@@ -1,4 +1,4 @@
-#include "support/tour.h"
+#include "support/sampleRecords.h"
 #include "testing.h"
 
 #include <QFile>
