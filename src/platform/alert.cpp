@@ -25,8 +25,12 @@ Alert& Alert::show(Stage& stage, const Owner& owner, Options options)
 
 Alert* Alert::frontmost(const Stage& stage)
 {
-    const std::vector<Node*> alerts = stage.alertLayer().children();
-    return alerts.empty() ? nullptr : static_cast<Alert*>(alerts.back());
+    const std::vector<Node*> layer = stage.alertLayer().children();
+    for (auto node = layer.rbegin(); node != layer.rend(); ++node) {
+        if (auto* alert = dynamic_cast<Alert*>(*node))
+            return alert;
+    }
+    return nullptr;
 }
 
 Alert::Alert(Node& parent, Options options)

@@ -57,8 +57,8 @@ std::vector<Node*> Node::children() const
     std::vector<Node*> nodes;
     for (QGraphicsItem* item : childItems()) {
         // The only other kind of child is the widget inside a text input.
-        if (!item->isWidget())
-            nodes.push_back(static_cast<Node*>(item));
+        if (auto* node = dynamic_cast<Node*>(item))
+            nodes.push_back(node);
     }
     return nodes;
 }

@@ -55,7 +55,7 @@ public:
 
     [[nodiscard]] Stage& stage() const { return stage_; }
     [[nodiscard]] Clock& clock() const;
-    [[nodiscard]] Node* parent() const { return static_cast<Node*>(parentItem()); }
+    [[nodiscard]] Node* parent() const { return dynamic_cast<Node*>(parentItem()); }
     /// From back to front.
     [[nodiscard]] std::vector<Node*> children() const;
 
