@@ -9,6 +9,13 @@ constexpr QSizeF screenshotSize{320, 568};
 constexpr QSizeF handSize{150, 192};
 constexpr Color titleColor{1, 125.0 / 255, 0};
 constexpr double textMargin = 6;
+constexpr double closeButtonSide = 32;
+
+const char* maskFor(TutorialStep::Shape shape)
+{
+    return shape == TutorialStep::Shape::circle ? "images/tutorial/circleMask3.png"
+                                                : "images/tutorial/cuadradaMask3.png";
+}
 
 double pictureScaleFor(QSizeF window)
 {
@@ -56,8 +63,8 @@ void TutorialOverlay::addPanel()
         .onRelease([this] { avanza(); });
     closeButton_ = &panel_->add<Button>({
         .id = "tutorialClose",
-        .at = area.topLeft() + QPointF(0.9 * area.width(), 0.1 * area.height()),
-        .size = square(32 * unit_),
+        .at = closeButtonPlace(),
+        .size = square(closeButtonSide * unit_),
         .defaultFile = "images/cancelNaranja.png",
         .overFile = "images/cancelNaranja.png",
         .onRelease = [this] { hide(); },
@@ -91,11 +98,72 @@ void TutorialOverlay::showPicture(const TutorialStep::Picture& picture)
     picture_.remove();
     picture_ =
         panel_->add<Image>({.id = "tutorialPicture", .file = picture.file, .size = pictureSize_});
-    maskFile_ = picture.opening == TutorialStep::Shape::circle
-                    ? "images/tutorial/circleMask3.png"
-                    : "images/tutorial/cuadradaMask3.png";
+    maskFile_ = maskFor(picture.opening);
     // In a low window an opening reaches the button, and must not hide it.
     closeButton_->toFront();
+}
+
+QRectF TutorialOverlay::pictureFrame() const
+{
+    QRectF frame({}, pictureSize_);
+    frame.moveCenter({});
+    return frame;
+}
+
+QRectF TutorialOverlay::openingOf(const TutorialStep::Spotlight& spotlight,
+                                  const QString& maskFile) const
+{
+    const QRectF picture = pictureFrame();
+    const QSizeF scale = spotlight.scale * unit_ * pictureScale_;
+    const QSizeF natural = stage().images().naturalSize(maskFile);
+    QRectF opening({}, QSizeF(natural.width() * scale.width(), natural.height() * scale.height()));
+    opening.moveCenter(
+        picture.topLeft()
+        + QPointF(spotlight.center.x() * picture.width(), spotlight.center.y() * picture.height()));
+    return opening & picture;
+}
+
+/// Where the tour wants its close button, unless one of its openings lies there. Then to the
+/// right of the openings, or else above them, as far as the window allows.
+QPointF TutorialOverlay::closeButtonPlace() const
+{
+    std::vector<QRectF> openings;
+    QString maskFile;
+    for (const TutorialStep& step : stepsLeft_) {
+        if (step.picture)
+            maskFile = maskFor(step.picture->opening);
+        if (step.spotlight && !maskFile.isEmpty())
+            openings.push_back(openingOf(*step.spotlight, maskFile));
+    }
+
+    const QRectF area = panel_->bounds();
+    const double side = closeButtonSide * unit_;
+    const double gap = side / 8;
+    const auto reach = [&](QPointF center) {
+        return QRectF(center - QPointF(side, side) / 2, square(side))
+            .adjusted(-gap, -gap, gap, gap);
+    };
+    const auto clear = [&](QPointF center) {
+        const QRectF button = reach(center);
+        return area.contains(button.adjusted(gap, gap, -gap, -gap))
+               && std::ranges::none_of(
+                   openings, [&](const QRectF& opening) { return opening.intersects(button); });
+    };
+
+    const QPointF wanted = area.topLeft() + QPointF(0.9 * area.width(), 0.1 * area.height());
+    QPointF right = wanted;
+    QPointF up = wanted;
+    for (const QRectF& opening : openings) {
+        if (opening.intersects(reach(wanted))) {
+            right.setX(std::max(right.x(), opening.right() + gap + side / 2));
+            up.setY(std::min(up.y(), opening.top() - gap - side / 2));
+        }
+    }
+    for (const QPointF place : {wanted, right, up, QPointF(right.x(), up.y())}) {
+        if (clear(place))
+            return place;
+    }
+    return wanted;
 }
 
 void TutorialOverlay::aim(const TutorialStep::Spotlight& spotlight)

@@ -61,6 +61,11 @@ private:
     void imprimeTexto(const QString& title, const QString& body, double titleOffset,
                       double bodyOffset);
     [[nodiscard]] double roomBelow(double top) const;
+    [[nodiscard]] QRectF pictureFrame() const;
+    /// The part of the picture that a spotlight would show.
+    [[nodiscard]] QRectF openingOf(const TutorialStep::Spotlight& spotlight,
+                                   const QString& maskFile) const;
+    [[nodiscard]] QPointF closeButtonPlace() const;
 
     const MyGlobal& myGlobal_;
     std::span<const TutorialStep> stepsLeft_;
