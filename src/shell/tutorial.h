@@ -61,6 +61,8 @@ private:
     void imprimeTexto(const QString& title, const QString& body, double titleOffset,
                       double bodyOffset);
     [[nodiscard]] double roomBelow(double top) const;
+    /// The window, in the coordinates of what the panel shows.
+    [[nodiscard]] QRectF area() const;
     [[nodiscard]] QRectF pictureFrame() const;
     /// The part of the picture that a spotlight would show.
     [[nodiscard]] QRectF openingOf(const TutorialStep::Spotlight& spotlight,
@@ -74,6 +76,7 @@ private:
     QSizeF pictureSize_;
     QString maskFile_;
     Panel* panel_ = nullptr;
+    Node* content_ = nullptr;
     Button* closeButton_ = nullptr;
     Ref<Image> picture_;
     Ref<Image> hand_;

@@ -259,6 +259,22 @@ TEST_F(Tutorial, WhileItSlidesInItTakesEveryTouch)
     EXPECT_EQ(app.storedDay().revisitas, 0);
 }
 
+TEST_F(Tutorial, ItsFirstCardDoesNotLingerOnAStripOfTheScreen)
+{
+    const double bar = app.find("leftButton").stageFrame().bottom();
+    runTutorial(app.myGlobal(), app.stage().overlayLayer());
+    int framesWithAStrip = 0;
+    for (Millis time = 0ms; time < 700ms; time += Clock::frame) {
+        const QImage seen = app.stage().screenshot();
+        int uncovered = 0;
+        while (uncovered < seen.height() && seen.pixelColor(1, uncovered).lightness() > 0)
+            ++uncovered;
+        framesWithAStrip += uncovered > 0 && uncovered < bar ? 1 : 0;
+        app.advance(Clock::frame);
+    }
+    EXPECT_LE(framesWithAStrip, 2) << "A strip as low as the bar stays in view";
+}
+
 TEST_F(Tutorial, AStepKeepsWhatItsRowLeavesOut)
 {
     run();
