@@ -9,6 +9,15 @@ constexpr QSizeF screenshotSize{320, 568};
 constexpr QSizeF handSize{150, 192};
 constexpr Color titleColor{1, 125.0 / 255, 0};
 constexpr double textMargin = 6;
+constexpr double closeButtonSide = 32;
+/// Of the window's height.
+constexpr double apronShare = 0.25;
+
+const char* maskFor(TutorialStep::Shape shape)
+{
+    return shape == TutorialStep::Shape::circle ? "images/tutorial/circleMask3.png"
+                                                : "images/tutorial/cuadradaMask3.png";
+}
 
 double pictureScaleFor(QSizeF window)
 {
@@ -44,20 +53,27 @@ void TutorialOverlay::addPanel()
         if (panel.completeState() == Panel::State::hidden)
             remove();
     };
+    // Black above the window's height, so that the slide-in does not end on a strip of the screen
+    // beneath, which the easing would leave in view for a while.
+    const double apron = apronShare * stage().height();
     panel_ = &newPanel(*this, {.location = Panel::Location::bottom,
                                .width = stage().width(),
-                               .height = stage().height(),
+                               .height = stage().height() + apron,
                                .speed = 700ms,
                                .inEasing = QEasingCurve::OutCubic,
                                .outEasing = QEasingCurve::OutCubic,
                                .onComplete = removeOnceOut});
-    const QRectF area = panel_->bounds();
-    panel_->add<Rect>({.id = "tutorialBackground", .frame = area, .color = colors::black})
+    const QRectF panelArea = panel_->bounds();
+    panel_->add<Rect>({.id = "tutorialApron",
+                       .frame = panelArea.adjusted(0, 0, 0, -stage().height()),
+                       .color = colors::black});
+    content_ = &panel_->addGroup({0, apron / 2});
+    content_->add<Rect>({.id = "tutorialBackground", .frame = area(), .color = colors::black})
         .onRelease([this] { avanza(); });
-    closeButton_ = &panel_->add<Button>({
+    closeButton_ = &content_->add<Button>({
         .id = "tutorialClose",
-        .at = area.topLeft() + QPointF(0.9 * area.width(), 0.1 * area.height()),
-        .size = square(32 * unit_),
+        .at = closeButtonPlace(),
+        .size = square(closeButtonSide * unit_),
         .defaultFile = "images/cancelNaranja.png",
         .overFile = "images/cancelNaranja.png",
         .onRelease = [this] { hide(); },
@@ -90,12 +106,80 @@ void TutorialOverlay::showPicture(const TutorialStep::Picture& picture)
 {
     picture_.remove();
     picture_ =
-        panel_->add<Image>({.id = "tutorialPicture", .file = picture.file, .size = pictureSize_});
-    maskFile_ = picture.opening == TutorialStep::Shape::circle
-                    ? "images/tutorial/circleMask3.png"
-                    : "images/tutorial/cuadradaMask3.png";
+        content_->add<Image>({.id = "tutorialPicture", .file = picture.file, .size = pictureSize_});
+    maskFile_ = maskFor(picture.opening);
     // In a low window an opening reaches the button, and must not hide it.
     closeButton_->toFront();
+}
+
+QRectF TutorialOverlay::area() const
+{
+    QRectF window = stage().area();
+    window.moveCenter({});
+    return window;
+}
+
+QRectF TutorialOverlay::pictureFrame() const
+{
+    QRectF frame({}, pictureSize_);
+    frame.moveCenter({});
+    return frame;
+}
+
+QRectF TutorialOverlay::openingOf(const TutorialStep::Spotlight& spotlight,
+                                  const QString& maskFile) const
+{
+    const QRectF picture = pictureFrame();
+    const QSizeF scale = spotlight.scale * unit_ * pictureScale_;
+    const QSizeF natural = stage().images().naturalSize(maskFile);
+    QRectF opening({}, QSizeF(natural.width() * scale.width(), natural.height() * scale.height()));
+    opening.moveCenter(
+        picture.topLeft()
+        + QPointF(spotlight.center.x() * picture.width(), spotlight.center.y() * picture.height()));
+    return opening & picture;
+}
+
+/// Where the tour wants its close button, unless one of its openings lies there. Then to the
+/// right of the openings, or else above them, as far as the window allows.
+QPointF TutorialOverlay::closeButtonPlace() const
+{
+    std::vector<QRectF> openings;
+    QString maskFile;
+    for (const TutorialStep& step : stepsLeft_) {
+        if (step.picture)
+            maskFile = maskFor(step.picture->opening);
+        if (step.spotlight && !maskFile.isEmpty())
+            openings.push_back(openingOf(*step.spotlight, maskFile));
+    }
+
+    const QRectF area = this->area();
+    const double side = closeButtonSide * unit_;
+    const double gap = side / 8;
+    const auto reach = [&](QPointF center) {
+        return QRectF(center - QPointF(side, side) / 2, square(side))
+            .adjusted(-gap, -gap, gap, gap);
+    };
+    const auto clear = [&](QPointF center) {
+        const QRectF button = reach(center);
+        return area.contains(button.adjusted(gap, gap, -gap, -gap))
+               && std::ranges::none_of(
+                   openings, [&](const QRectF& opening) { return opening.intersects(button); });
+    };
+
+    const QPointF wanted = area.topLeft() + QPointF(0.9 * area.width(), 0.1 * area.height());
+    QPointF right = wanted;
+    QPointF up = wanted;
+    for (const QRectF& opening : openings) {
+        if (opening.intersects(reach(wanted))) {
+            right.setX(std::max(right.x(), opening.right() + gap + side / 2));
+            up.setY(std::min(up.y(), opening.top() - gap - side / 2));
+        }
+    }
+    for (const QPointF place : {wanted, right, up, QPointF(right.x(), up.y())}) {
+        if (clear(place))
+            return place;
+    }
+    return wanted;
 }
 
 void TutorialOverlay::aim(const TutorialStep::Spotlight& spotlight)
@@ -110,9 +194,9 @@ void TutorialOverlay::aim(const TutorialStep::Spotlight& spotlight)
 
 void TutorialOverlay::showHand()
 {
-    hand_ = panel_->add<Image>({.id = "tutorialHand",
-                                .file = "images/tutorial/touchscreenNaranja.png",
-                                .size = handSize * unit_ * pictureScale_});
+    hand_ = content_->add<Image>({.id = "tutorialHand",
+                                  .file = "images/tutorial/touchscreenNaranja.png",
+                                  .size = handSize * unit_ * pictureScale_});
 }
 
 void TutorialOverlay::imprimeTexto(const QString& title, const QString& body, double titleOffset,
@@ -120,25 +204,25 @@ void TutorialOverlay::imprimeTexto(const QString& title, const QString& body, do
 {
     title_.remove();
     body_.remove();
-    title_ = panel_->add<Text>({.id = "tutorialTitle",
-                                .text = title,
-                                .at = {0, titleOffset * pictureSize_.height()},
-                                .anchor = anchor::top,
-                                .font = myGlobal_.userFont,
-                                .fontSize = 25 * unit_,
-                                .color = titleColor,
-                                .maxWidth = panel_->width() - 2 * textMargin * unit_});
+    title_ = content_->add<Text>({.id = "tutorialTitle",
+                                  .text = title,
+                                  .at = {0, titleOffset * pictureSize_.height()},
+                                  .anchor = anchor::top,
+                                  .font = myGlobal_.userFont,
+                                  .fontSize = 25 * unit_,
+                                  .color = titleColor,
+                                  .maxWidth = stage().width() - 2 * textMargin * unit_});
     const double bodyTop = bodyOffset * pictureSize_.height();
-    body_ = panel_->add<Text>({.id = "tutorialBody",
-                               .text = body,
-                               .at = {0, bodyTop},
-                               .anchor = anchor::top,
-                               .font = myGlobal_.userFont,
-                               .fontSize = 16 * unit_,
-                               .color = colors::white,
-                               .wrapWidth = pictureSize_.width(),
-                               .align = Align::center,
-                               .maxHeight = std::min(pictureSize_.width(), roomBelow(bodyTop))});
+    body_ = content_->add<Text>({.id = "tutorialBody",
+                                 .text = body,
+                                 .at = {0, bodyTop},
+                                 .anchor = anchor::top,
+                                 .font = myGlobal_.userFont,
+                                 .fontSize = 16 * unit_,
+                                 .color = colors::white,
+                                 .wrapWidth = pictureSize_.width(),
+                                 .align = Align::center,
+                                 .maxHeight = std::min(pictureSize_.width(), roomBelow(bodyTop))});
 }
 
 /// How far a text may run from its top: to the opening if that lies below, else to the panel's
@@ -150,7 +234,7 @@ double TutorialOverlay::roomBelow(double top) const
         if (openingTop > top)
             return openingTop - top;
     }
-    return panel_->bounds().bottom() - textMargin * unit_ - top;
+    return area().bottom() - textMargin * unit_ - top;
 }
 
 void runTutorialIfUpright(MyGlobal& myGlobal, Node& parent)

@@ -61,6 +61,13 @@ private:
     void imprimeTexto(const QString& title, const QString& body, double titleOffset,
                       double bodyOffset);
     [[nodiscard]] double roomBelow(double top) const;
+    /// The window, in the coordinates of what the panel shows.
+    [[nodiscard]] QRectF area() const;
+    [[nodiscard]] QRectF pictureFrame() const;
+    /// The part of the picture that a spotlight would show.
+    [[nodiscard]] QRectF openingOf(const TutorialStep::Spotlight& spotlight,
+                                   const QString& maskFile) const;
+    [[nodiscard]] QPointF closeButtonPlace() const;
 
     const MyGlobal& myGlobal_;
     std::span<const TutorialStep> stepsLeft_;
@@ -69,6 +76,7 @@ private:
     QSizeF pictureSize_;
     QString maskFile_;
     Panel* panel_ = nullptr;
+    Node* content_ = nullptr;
     Button* closeButton_ = nullptr;
     Ref<Image> picture_;
     Ref<Image> hand_;

@@ -19,11 +19,30 @@ constexpr auto settings = "images/tutorial/tutorial7.png";
 constexpr auto daySelected = "images/tutorial/tutorial8.png";
 constexpr auto monthSelected = "images/tutorial/tutorial4B.png";
 
-// Where things lie in them.
+// Where things lie in them, in points of the 320 by 568 pictures. Each opening shows the whole of
+// what it explains and stops short of its neighbours.
+constexpr QSizeF pictureSize{320, 568};
+constexpr QSizeF circleSize{340, 340};
+constexpr QSizeF squareSize{436, 392};
+
+/// An opening of the given mask's shape that spans a rectangle of the picture.
+constexpr Spotlight over(QRectF place, QSizeF maskSize)
+{
+    return {{place.width() / maskSize.width(), place.height() / maskSize.height()},
+            {place.center().x() / pictureSize.width(), place.center().y() / pictureSize.height()}};
+}
+
+/// A round opening on the icon at a centre, inside the navigation bar.
+constexpr Spotlight barButtonAt(double x)
+{
+    constexpr double diameter = 48;
+    return over({x - diameter / 2, 25, diameter, diameter}, circleSize);
+}
+
 constexpr Spotlight nowhere{{0.25, 0.25}, {-0.9, -0.95}};
-constexpr Spotlight leftButton{{0.25, 0.25}, {0.09, 0.09}};
-constexpr Spotlight barTitle{{0.45, 0.15}, {0.48, 0.085}};
-constexpr Spotlight rightButton{{0.25, 0.25}, {0.9, 0.09}};
+constexpr Spotlight leftButton = barButtonAt(31);
+constexpr Spotlight barTitle = over({60, 26, 200, 48}, squareSize);
+constexpr Spotlight rightButton = barButtonAt(289);
 constexpr Spotlight dayTab{{0.25, 0.25}, {0.09, 0.95}};
 constexpr Spotlight monthTab{{0.25, 0.25}, {0.29, 0.95}};
 constexpr Spotlight yearTab{{0.25, 0.25}, {0.49, 0.95}};
@@ -32,14 +51,17 @@ constexpr Spotlight settingsTab{{0.25, 0.25}, {0.9, 0.95}};
 constexpr Spotlight minusAndPlus{{0.45, 0.25}, {0.77, 0.36}};
 constexpr Spotlight plusButtons{{0.25, 0.7}, {0.85, 0.35}};
 constexpr Spotlight studiesButton{{0.25, 0.25}, {0.79, 0.83}};
-constexpr Spotlight dayRows{{0.9, 0.5}, {0.5, 0.3}};
-constexpr Spotlight monthRows{{0.9, 0.35}, {0.5, 0.25}};
-constexpr Spotlight studyRows{{0.9, 0.6}, {0.5, 0.35}};
-constexpr Spotlight goalBand{{0.9, 0.25}, {0.5, 0.83}};
-constexpr Spotlight totals{{0.9, 0.06}, {0.5, 0.8}};
-constexpr Spotlight progress{{0.9, 0.06}, {0.5, 0.85}};
-constexpr Spotlight averages{{0.6, 0.06}, {0.3, 0.89}};
-constexpr Spotlight hoursToGo{{0.25, 0.06}, {0.84, 0.89}};
+/// The first three days, above the title.
+constexpr Spotlight dayRows = over({-36, 75, 392, 153}, squareSize);
+/// The heading and two months, above the title.
+constexpr Spotlight monthRows = over({-36, 75, 392, 123}, squareSize);
+/// Two studies, above the title.
+constexpr Spotlight studyRows = over({-36, 75, 392, 188}, squareSize);
+constexpr Spotlight goalBand = over({-36, 443, 392, 72}, squareSize);
+constexpr Spotlight totals = over({-36, 444, 392, 28}, squareSize);
+constexpr Spotlight progress = over({-36, 470.5, 392, 22.5}, squareSize);
+constexpr Spotlight averages = over({0, 493, 226, 22}, squareSize);
+constexpr Spotlight hoursToGo = over({226, 493, 94, 22}, squareSize);
 
 constexpr auto tutorialSteps = std::to_array<TutorialStep>({
     {Picture{day, circle}, nowhere, Texts{"tutorial0", 0.2, 0.05, /*titleOnly*/ true}},

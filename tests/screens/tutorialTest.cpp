@@ -1,11 +1,116 @@
 #include "shell/tutorial.h"
+#include "support/sampleRecords.h"
 #include "testing.h"
+
+#include <ranges>
 
 namespace tallyra {
 namespace {
 
 constexpr int tutorialSteps = 36;
 constexpr int newsSteps = 5;
+
+/// The screens as tools/tutorial-pictures takes them, for the places of what the steps explain.
+class PictureScreens {
+public:
+    static constexpr QSizeF size{320, 568};
+
+    /// After a tap on the tab that the label names, and on the upper row when `selected`.
+    PictureScreens(const char* tab, bool selected = false) : app_({.size = size.toSize()})
+    {
+        app_.prefs().ordenInverso = true;
+        app_.prefs().precuModePersonalYearActive = true;
+        app_.prefs().precuModePersonalYear = 260;
+        storeSampleRecords(app_);
+        app_.restart();
+        app_.prefs().theme = "IOS";
+        app_.device.statusBarRoom = 26;
+        app_.stage().root().setY(-2);
+        app_.open("view1");
+        app_.tap(app_.text(tab));
+        if (selected)
+            app_.tapAt({160, 165});
+        app_.settle();
+    }
+
+    /// Less the blank space above and below the letters of a text.
+    [[nodiscard]] QRectF frameOf(const Node& node) const
+    {
+        const auto* text = dynamic_cast<const Text*>(&node);
+        const double leading = text != nullptr ? text->fontSize() / 5 : 0;
+        return node.stageFrame().adjusted(0, leading, 0, -leading);
+    }
+
+    [[nodiscard]] QRectF frameOf(const QString& name) const { return frameOf(app_.find(name)); }
+
+    /// The texts of rows of a list; the heading over the list goes with the first row.
+    [[nodiscard]] QRectF rows(const QString& firstText, int from, int to) const
+    {
+        std::vector<double> tops;
+        for (const Node* node : app_.shownNodes()) {
+            if (node->id() == firstText)
+                tops.push_back(node->stageFrame().top());
+        }
+        std::ranges::sort(tops);
+        const double top = from == 1 ? belowTheBar().top() : tops.at(from - 1);
+        QRectF texts;
+        for (const Node* node : app_.shownNodes()) {
+            const double y = node->stageFrame().top();
+            if (dynamic_cast<const Text*>(node) != nullptr && y >= top && y < tops.at(to))
+                texts |= frameOf(*node);
+        }
+        return texts;
+    }
+
+    /// Less the margin round its drawing.
+    [[nodiscard]] QRectF iconOf(const QString& name) const
+    {
+        const QRectF icon = frameOf(name);
+        const double margin = icon.width() / 8;
+        return icon.adjusted(margin, margin, -margin, -margin);
+    }
+
+    /// The first row under the navigation bar.
+    [[nodiscard]] QRectF belowTheBar() const
+    {
+        return {0, frameOf("leftButton").bottom() + 1, size.width(), 10};
+    }
+
+private:
+    AppDriver app_;
+};
+
+/// What a step explains, and what lies next to it, in points of its picture.
+struct Explained {
+    std::vector<QRectF> things;
+    std::vector<QRectF> neighbours;
+};
+
+/// The inner part of a round opening's edge is soft.
+constexpr double roundEdge = 0.9;
+
+bool isInEllipse(QPointF point, const QRectF& ellipse, double share = 1)
+{
+    const QPointF from = point - ellipse.center();
+    const double a = share * ellipse.width() / 2;
+    const double b = share * ellipse.height() / 2;
+    return std::pow(from.x() / a, 2) + std::pow(from.y() / b, 2) <= 1;
+}
+
+bool ellipseHolds(const QRectF& ellipse, const QRectF& rect)
+{
+    return std::ranges::all_of(
+        std::array{rect.topLeft(), rect.topRight(), rect.bottomLeft(), rect.bottomRight()},
+        [&](QPointF corner) { return isInEllipse(corner, ellipse, roundEdge); });
+}
+
+bool ellipseMeets(const QRectF& ellipse, const QRectF& rect)
+{
+    const QPointF center = ellipse.center();
+    const QPointF nearest(std::clamp(center.x(), rect.left(), rect.right()),
+                          std::clamp(center.y(), rect.top(), rect.bottom()));
+    return isInEllipse(nearest, ellipse);
+}
 
 struct Tutorial : AppTest {
     void firstStart()
@@ -154,6 +259,22 @@ TEST_F(Tutorial, WhileItSlidesInItTakesEveryTouch)
     EXPECT_EQ(app.storedDay().revisitas, 0);
 }
 
+TEST_F(Tutorial, ItsFirstCardDoesNotLingerOnAStripOfTheScreen)
+{
+    const double bar = app.find("leftButton").stageFrame().bottom();
+    runTutorial(app.myGlobal(), app.stage().overlayLayer());
+    int framesWithAStrip = 0;
+    for (Millis time = 0ms; time < 700ms; time += Clock::frame) {
+        const QImage seen = app.stage().screenshot();
+        int uncovered = 0;
+        while (uncovered < seen.height() && seen.pixelColor(1, uncovered).lightness() > 0)
+            ++uncovered;
+        framesWithAStrip += uncovered > 0 && uncovered < bar ? 1 : 0;
+        app.advance(Clock::frame);
+    }
+    EXPECT_LE(framesWithAStrip, 2) << "A strip as low as the bar stays in view";
+}
+
 TEST_F(Tutorial, AStepKeepsWhatItsRowLeavesOut)
 {
     run();
@@ -193,6 +314,114 @@ TEST_F(Tutorial, TheNewsOpenWithoutAPictureAndHaveFiveSteps)
     next();
     app.settle();
     EXPECT_FALSE(isUp());
+}
+
+TEST_F(Tutorial, EachOpeningShowsWhatItExplainsAndNothingNextToIt)
+{
+    const PictureScreens day("dia");
+    const PictureScreens month("mes");
+    const PictureScreens year("year");
+    const PictureScreens yearSelected("year", true);
+    const PictureScreens studies("eb");
+    const PictureScreens studySelected("eb", true);
+    const PictureScreens settings("ajustes");
+
+    const auto rightButton = [](const PictureScreens& screen) {
+        return Explained{{screen.iconOf("rightButtonIcon")}, {screen.belowTheBar()}};
+    };
+    const auto leftButton = [](const PictureScreens& screen) {
+        return Explained{{screen.iconOf("leftButtonIcon")}, {screen.belowTheBar()}};
+    };
+    // The same band is on both.
+    const auto band = [](const PictureScreens& screen) {
+        return std::array{
+            Explained{{screen.frameOf("band")}, {screen.frameOf("list"), screen.frameOf("tab1")}},
+            Explained{{screen.frameOf("totalPub"), screen.frameOf("totalHor"),
+                       screen.frameOf("totalRev")},
+                      {screen.frameOf("list"), screen.frameOf("pace"), screen.frameOf("doneBar")}},
+            Explained{
+                {screen.frameOf("doneBar"), screen.frameOf("pace")},
+                {screen.frameOf("totalHor"), screen.frameOf("average"), screen.frameOf("goal")}},
+            Explained{
+                {screen.frameOf("average"), screen.frameOf("averageIcon"),
+                 screen.frameOf("needed")},
+                {screen.frameOf("doneBar"), screen.frameOf("goalIcon"), screen.frameOf("tab1")}},
+            Explained{{screen.frameOf("goal"), screen.frameOf("goalIcon")},
+                      {screen.frameOf("needed"), screen.frameOf("pace"), screen.frameOf("tab5")}},
+        };
+    };
+    const auto monthBand = band(month);
+    const auto yearBand = band(year);
+    const std::map<int, Explained> steps{
+        {3, rightButton(day)},
+        {4,
+         {{day.frameOf("title"), day.frameOf("subtitle")},
+          {day.frameOf("leftButtonIcon"), day.frameOf("rightButtonIcon"), day.belowTheBar()}}},
+        {5, leftButton(day)},
+        {10,
+         {{month.rows("rowTitle", 1, 3)}, {month.rows("rowTitle", 4, 4), day.frameOf("title")}}},
+        {12, rightButton(month)},
+        {13, monthBand[0]},
+        {14, monthBand[1]},
+        {15, monthBand[2]},
+        {16, monthBand[3]},
+        {17, monthBand[4]},
+        {19, leftButton(year)},
+        {20,
+         {{yearSelected.rows("rowTitle", 1, 2)},
+          {yearSelected.rows("rowTitle", 3, 3), yearSelected.frameOf("title")}}},
+        {22,
+         {{yearSelected.rows("rowTitle", 1, 2)},
+          {yearSelected.rows("rowTitle", 3, 3), yearSelected.frameOf("title")}}},
+        {23, rightButton(yearSelected)},
+        {24, yearBand[0]},
+        {25, yearBand[1]},
+        {26, yearBand[2]},
+        {27, yearBand[3]},
+        {28, yearBand[4]},
+        {30, {{studies.rows("name", 1, 2)}, {studies.rows("name", 3, 3)}}},
+        {32, rightButton(studySelected)},
+        {34, rightButton(settings)},
+        {35, leftButton(settings)},
+    };
+
+    for (const QSize size : {QSize(360, 640), QSize(320, 480), QSize(320, 568)}) {
+        app.resize(size);
+        TutorialOverlay& overlay = run();
+        for (int step = 0; step < tutorialSteps; ++step) {
+            SCOPED_TRACE(testing::Message()
+                         << "step " << step << " at " << size.width() << 'x' << size.height());
+            const Image& picture = app.find<Image>("tutorialPicture");
+            const QRectF frame = picture.stageFrame();
+            const QRectF whole = picture.opening().translated(frame.topLeft());
+            const bool round = picture.mask()->file.contains("circle");
+            const double scale = frame.width() / PictureScreens::size.width();
+            const auto onStage = [&](QRectF place) {
+                place &= QRectF(QPointF(), PictureScreens::size);
+                return QRectF(frame.topLeft() + place.topLeft() * scale, place.size() * scale);
+            };
+            const auto holds = [&](const QRectF& thing) {
+                const QRectF lit = whole & frame;
+                return round ? ellipseHolds(whole, thing)
+                             : lit.adjusted(-1, -1, 1, 1).contains(thing);
+            };
+            const auto meets = [&](const QRectF& thing) {
+                return round ? ellipseMeets(whole, thing) : (whole & frame).intersects(thing);
+            };
+
+            EXPECT_FALSE(meets(app.find("tutorialClose").stageFrame()));
+            if (const auto explained = steps.find(step); explained != steps.end()) {
+                for (const QRectF& thing : explained->second.things)
+                    EXPECT_TRUE(holds(onStage(thing))) << "It cuts what it explains";
+                for (const QRectF& neighbour : explained->second.neighbours)
+                    EXPECT_FALSE(meets(onStage(neighbour).adjusted(1, 1, -1, -1)))
+                        << "It shows a neighbour";
+            }
+            next();
+        }
+        overlay.remove();
+        app.settle();
+    }
 }
 
 TEST_F(Tutorial, EveryStepFitsInEveryLanguage)
