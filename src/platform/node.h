@@ -88,6 +88,8 @@ public:
 
     /// Whether drags that begin on its children should move this object instead.
     [[nodiscard]] virtual bool scrolls() const { return false; }
+    /// Whether it still moves on from a swipe, so that a touch on anything in it only stops it.
+    [[nodiscard]] virtual bool isCoasting() const { return false; }
     /// The mouse wheel turned over this object, by notches away from the user. True if it was used.
     virtual bool wheelTurned(double /*notches*/) { return false; }
 

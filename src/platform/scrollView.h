@@ -42,6 +42,7 @@ public:
     void takeOverTouch();
 
     [[nodiscard]] bool scrolls() const override { return true; }
+    [[nodiscard]] bool isCoasting() const override { return scroller_.isCoasting(); }
     bool wheelTurned(double notches) override;
 
 protected:

@@ -49,7 +49,7 @@ void Scroller::letGo()
 {
     const double velocity = speed();
     samples_.clear();
-    const auto settle = [this] { glide(nearestRest(offset_), settleTime); };
+    const auto settle = [this] { glide(nearestRest(offset_), settleTime, true); };
     if (std::abs(velocity) < slowestFlick || offset_ < 0 || offset_ > range_) {
         settle();
         return;
@@ -61,12 +61,12 @@ void Scroller::letGo()
     const double to = nearestRest(wanted) + std::clamp(excess / 8, -longestBounce, longestBounce);
     // The glide's curve starts at three times its mean speed, and that has to be the finger's.
     const Millis time(std::lround(3 * std::abs((to - offset_) / velocity)));
-    glide(to, std::max(time, 100ms), settle);
+    glide(to, std::max(time, 100ms), true, settle);
 }
 
 void Scroller::scrollTo(double offset, Millis time)
 {
-    glide(offset, time);
+    glide(offset, time, false);
 }
 
 bool Scroller::nudge(double distance)
@@ -74,7 +74,7 @@ bool Scroller::nudge(double distance)
     const double from = restingOffset();
     const double to = nearestRest(from + distance);
     if (to != from)
-        glide(to, 150ms);
+        glide(to, 150ms, false);
     return to != from;
 }
 
@@ -94,10 +94,11 @@ double Scroller::speed() const
     return time > 0 ? std::clamp(way / time, -fastestFlick, fastestFlick) : 0;
 }
 
-void Scroller::glide(double to, Millis time, Action then)
+void Scroller::glide(double to, Millis time, bool coasting, Action then)
 {
     gliding_.cancel();
     target_ = to;
+    coasting_ = coasting;
     if (time == 0ms || to == offset_) {
         moveTo(to);
         return;

@@ -26,6 +26,8 @@ public:
     /// Where it will come to rest if left alone.
     [[nodiscard]] double restingOffset() const;
     [[nodiscard]] bool isGliding() const { return gliding_.running(); }
+    /// Still moving on from a finger that let go, as opposed to being scrolled to a place.
+    [[nodiscard]] bool isCoasting() const { return isGliding() && coasting_; }
     /// Whether a finger that moves this way would bring more into view.
     [[nodiscard]] bool canFollow(double fingerWay) const;
 
@@ -48,7 +50,7 @@ private:
 
     [[nodiscard]] double nearestRest(double offset) const;
     [[nodiscard]] double speed() const;
-    void glide(double to, Millis time, Action then = {});
+    void glide(double to, Millis time, bool coasting, Action then = {});
     void moveTo(double offset);
 
     Clock& clock_;
@@ -60,6 +62,7 @@ private:
     double grip_ = 0;
     std::deque<Sample> samples_;
     Timer gliding_;
+    bool coasting_ = false;
 };
 
 } // namespace tallyra

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QValidator>
 
 #include <limits>
 
@@ -33,6 +34,46 @@ Qt::InputMethodHints hintsFor(KeyboardType keyboard)
     }
     return Qt::ImhNone;
 }
+
+/// Keeps a one-line text on one line, and to the characters that it may hold.
+class OneLine final : public QValidator {
+public:
+    OneLine(bool dialableOnly, QObject* parent) : QValidator(parent), dialableOnly_(dialableOnly) {}
+
+    State validate(QString& input, int& position) const override
+    {
+        QString kept;
+        kept.reserve(input.size());
+        int cursor = position;
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            QChar character = input[i];
+            const bool breaksLine = character == u'\n' || character == u'\r'
+                                    || character == QChar::LineSeparator
+                                    || character == QChar::ParagraphSeparator;
+            const bool halfOfABreak =
+                character == u'\r' && i + 1 < input.size() && input[i + 1] == u'\n';
+            if (breaksLine)
+                character = u' ';
+            if (halfOfABreak || (dialableOnly_ && !isDialable(character))) {
+                if (i < position)
+                    --cursor;
+                continue;
+            }
+            kept += character;
+        }
+        input = kept;
+        position = cursor;
+        return Acceptable;
+    }
+
+private:
+    static bool isDialable(QChar character)
+    {
+        return (character >= u'0' && character <= u'9') || QStringView(u"+*# ").contains(character);
+    }
+
+    bool dialableOnly_;
+};
 
 } // namespace
 
@@ -66,6 +107,7 @@ void TextInput::createEditor()
         editor = line_ = new QLineEdit;
         line_->setMaxLength(std::numeric_limits<int>::max());
         line_->setText(options_.text);
+        line_->setValidator(new OneLine(options_.dialableOnly, line_));
         line_->setFrame(false);
         // Takes back the editor's own margin, so that its text starts at the frame's edge.
         line_->setTextMargins(-2, 0, -2, 0);

@@ -10,7 +10,8 @@ namespace tallyra {
 
 enum class KeyboardType { standard, number, decimal, phone, email, url };
 
-/// The system's own text editor, without a background, on one line or on several.
+/// The system's own text editor, without a background, on one line or on several. On one line, a
+/// line break that is typed or pasted becomes a blank.
 class TextInput : public Node {
 public:
     static constexpr double ownFontSize = 16;
@@ -24,6 +25,8 @@ public:
         double fontSize = ownFontSize;
         Color color = colors::black;
         KeyboardType keyboard = KeyboardType::standard;
+        /// Takes only what a phone's keypad types: digits, "+", "*", "#" and blanks.
+        bool dialableOnly = false;
         Action onBegan;
         /// The user changed the text.
         Action onEditing;

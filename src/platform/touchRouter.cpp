@@ -22,6 +22,17 @@ Node* frontmostTaker(Node& node, QPointF position)
     return node.takesTouches() && node.covers(position) ? &node : nullptr;
 }
 
+/// As on a phone, a list or a form that still moves on from a swipe takes the touch itself, and
+/// stops, whatever lies under the finger.
+Node& catcherOf(Node& target)
+{
+    for (Node* node = &target; node != nullptr; node = node->parent()) {
+        if (node->isCoasting())
+            return *node;
+    }
+    return target;
+}
+
 } // namespace
 
 Node* TouchRouter::targetAt(QPointF position) const
@@ -34,7 +45,7 @@ void TouchRouter::press(QPointF position)
     cancel();
     touch_ = {.position = position, .start = position};
     if (Node* target = targetAt(position)) {
-        target_ = *target;
+        target_ = catcherOf(*target);
         send(Touch::Phase::began);
     }
 }

@@ -30,9 +30,12 @@ void FormScreen::reCreate()
 {
     stage().releaseKeyboardFocus();
     const std::optional<FormValues> values = form_->getAllValues();
+    const auto place = form_->scrollPlace();
     Screen::reCreate();
     if (values)
         form_->setAllValues(*values);
+    if (place)
+        form_->scrollTo(*place);
 }
 
 void FormScreen::drawFormFrame(const QString& title, NavBarButton leftButton)

@@ -14,7 +14,7 @@ public:
 
     /// Takes the way back from params that name one. Removes the hidden screens only if they ask.
     void didShow() override;
-    /// Keeps what was typed and switched.
+    /// Keeps what was typed and switched, and the place to which the form was scrolled.
     void reCreate() override;
 
 protected:

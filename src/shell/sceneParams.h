@@ -17,6 +17,8 @@ struct SceneParams {
     bool destroy = false;
     /// For the relay screen: keep the hidden screens.
     bool noDestroy = false;
+    /// For the day screen: start the work timer once shown, if its day is today.
+    bool startTimer = false;
 
     /// The person to edit.
     std::optional<int> estId;

@@ -16,7 +16,11 @@ void Screen::willShow()
 void Screen::reCreate()
 {
     view().removeChildren();
-    overlay().removeChildren();
+    // An open picker fits itself to the new size, and keeps what was entered in it.
+    for (Node* drawn : overlay().children()) {
+        if (dynamic_cast<PickerFrame*>(drawn) == nullptr)
+            drawn->remove();
+    }
     builtFor_ = stage().size();
     create();
 }

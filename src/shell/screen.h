@@ -18,7 +18,7 @@ public:
 
     void willShow() override;
     void didShow() override { myGlobal.scenes.removeHidden(); }
-    /// Removes all that the screen has drawn, its pickers included, and runs `create` again.
+    /// Removes all that the screen has drawn but its open pickers, and runs `create` again.
     void reCreate() override;
 
 protected:

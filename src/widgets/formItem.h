@@ -49,6 +49,8 @@ struct FormItem {
     QString text;
     QString placeHolder;
     KeyboardType keybType = KeyboardType::standard;
+    /// Takes only what a phone's keypad types.
+    bool dialableOnly = false;
     Color textColor = colors::black;
     Color backGroundColor{0.7, 0.7, 0.7};
     std::optional<Font> font;

@@ -30,41 +30,59 @@ QRectF centeredOn(QPointF center, QSizeF size)
 } // namespace
 
 NumberKeyboard::NumberKeyboard(Node& parent, Options options)
-    : PickerFrame(parent, std::clamp(0.75 * parent.stage().height(), 300.0, 380.0),
-                  options.backgroundColor, options.cancelar),
+    : PickerFrame(parent, panelHeightFor(parent.stage()), options.backgroundColor,
+                  options.cancelar),
       options_(std::move(options)), keypad_(options_.value)
 {
+    drawKeypad();
+    stage().onResize(*this, [this] {
+        setPanelHeight(panelHeightFor(stage()));
+        drawKeypad();
+    });
+}
+
+double NumberKeyboard::panelHeightFor(const Stage& stage)
+{
+    return std::clamp(0.75 * stage.height(), 300.0, 380.0);
+}
+
+void NumberKeyboard::drawKeypad()
+{
+    if (drawn_ != nullptr)
+        drawn_->remove();
+    drawn_ = &panel().addGroup();
     const double width = std::min(0.9 * panel().width(), 320.0);
-    panel().add<Rect>({.frame = centeredOn({}, {width, 0.9 * panel().height()}),
+    drawn_->add<Rect>({.frame = centeredOn({}, {width, 0.9 * panel().height()}),
                        .color = options_.backgroundColor,
                        .radius = cornerRadius,
                        .strokeWidth = 1,
                        .strokeColor = options_.linesColor});
-    drawDisplay(width);
-    drawKeys(width);
+    drawDisplay(*drawn_, width);
+    drawKeys(*drawn_, width);
 }
 
-void NumberKeyboard::drawDisplay(double width)
+void NumberKeyboard::drawDisplay(Node& keypad, double width)
 {
     const double y = -0.37 * panel().height();
-    panel().add<Rect>({.frame = centeredOn({0, y}, {width, 0.16 * panel().height()}),
-                       .color = options_.dispBkColor,
-                       .radius = cornerRadius});
-    display_ = &panel().add<Text>({.id = "display",
-                                   .text = keypad_.display(),
-                                   .at = {0, y},
-                                   .font = systemFontBold,
-                                   .fontSize = 42,
-                                   .color = options_.dispColor,
-                                   .maxWidth = 0.66 * width});
-    sign_ = &panel().add<Text>({.id = "sign",
-                                .at = {0.38 * width, y},
-                                .font = systemFontBold,
-                                .fontSize = 30,
-                                .color = options_.dispColor});
+    keypad.add<Rect>({.frame = centeredOn({0, y}, {width, 0.16 * panel().height()}),
+                      .color = options_.dispBkColor,
+                      .radius = cornerRadius});
+    display_ = &keypad.add<Text>({.id = "display",
+                                  .text = keypad_.display(),
+                                  .at = {0, y},
+                                  .font = systemFontBold,
+                                  .fontSize = 42,
+                                  .color = options_.dispColor,
+                                  .maxWidth = 0.66 * width});
+    sign_ = &keypad.add<Text>({.id = "sign",
+                               .text = keypad_.sign(),
+                               .at = {0.38 * width, y},
+                               .font = systemFontBold,
+                               .fontSize = 30,
+                               .color = options_.dispColor});
 }
 
-void NumberKeyboard::drawKeys(double width)
+void NumberKeyboard::drawKeys(Node& keypad, double width)
 {
     const QSizeF pitch(0.24 * width, 0.18 * panel().height());
     QPointF center(0, -0.2 * panel().height());
@@ -72,16 +90,16 @@ void NumberKeyboard::drawKeys(double width)
         center.setX(-0.36 * width);
         for (const Key& key : row) {
             const QString name = QString(key.label).trimmed();
-            panel().add<Button>({.id = "key" + name,
-                                 .at = center,
-                                 .size = pitch,
-                                 .label = key.label,
-                                 .fontSize = key.fontSize,
-                                 .labelColor = options_.keybColor,
-                                 .overLabelColor = options_.linesColor,
-                                 .textOnly = true,
-                                 .embossed = true,
-                                 .onRelease = [this, name] { press(name); }});
+            keypad.add<Button>({.id = "key" + name,
+                                .at = center,
+                                .size = pitch,
+                                .label = key.label,
+                                .fontSize = key.fontSize,
+                                .labelColor = options_.keybColor,
+                                .overLabelColor = options_.linesColor,
+                                .textOnly = true,
+                                .embossed = true,
+                                .onRelease = [this, name] { press(name); }});
             center.rx() += pitch.width();
         }
         center.ry() += pitch.height();

@@ -25,13 +25,17 @@ public:
     NumberKeyboard(Node& parent, Options options);
 
 private:
-    void drawDisplay(double width);
-    void drawKeys(double width);
+    [[nodiscard]] static double panelHeightFor(const Stage& stage);
+    /// Draws all but the panel's background anew, for the panel's present size.
+    void drawKeypad();
+    void drawDisplay(Node& keypad, double width);
+    void drawKeys(Node& keypad, double width);
     void press(const QString& key);
     void deliverResult(bool accepted) override;
 
     Options options_;
     Keypad keypad_;
+    Node* drawn_ = nullptr;
     Text* display_ = nullptr;
     Text* sign_ = nullptr;
 };

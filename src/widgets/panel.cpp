@@ -32,6 +32,12 @@ void Panel::slide(State to)
     }
 }
 
+void Panel::setHeight(double height)
+{
+    options_.height = height;
+    place();
+}
+
 void Panel::place()
 {
     using enum Location;

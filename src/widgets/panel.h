@@ -29,6 +29,8 @@ public:
 
     void show() { slide(State::shown); }
     void hide() { slide(State::hidden); }
+    /// At once, also in the middle of a slide.
+    void setHeight(double height);
     /// Where the slide last started is heading. Set only when there is an `onComplete`.
     [[nodiscard]] std::optional<State> completeState() const { return completeState_; }
 

@@ -27,12 +27,18 @@ PickerFrame::PickerFrame(Node& parent, double panelHeight, Color backgroundColor
     if (cancelar)
         backdrop_.onRelease([this] { cancel(); });
 
-    Rect& background = panel_.add<Rect>({.color = backgroundColor});
-    background.setAnchor(anchor::center);
-    background.setSize(panel_.size());
-    background.swallowTouches();
-    stage().onResize(background, [this, &background] { background.setSize(panel_.size()); });
+    background_ = &panel_.add<Rect>({.color = backgroundColor});
+    background_->setAnchor(anchor::center);
+    background_->setSize(panel_.size());
+    background_->swallowTouches();
+    stage().onResize(*background_, [this] { background_->setSize(panel_.size()); });
     panel_.show();
+}
+
+void PickerFrame::setPanelHeight(double height)
+{
+    panel_.setHeight(height);
+    background_->setSize(panel_.size());
 }
 
 void PickerFrame::close(bool accepted)

@@ -48,7 +48,7 @@ bool TextEntry::setText(const QString& text)
     if (text.isEmpty())
         return false;
     input_->setText(text);
-    showText(text);
+    showFittedText();
     return true;
 }
 
@@ -100,6 +100,7 @@ void TextEntry::addInput(const QRectF& frame, bool multiLine)
                               .fontSize = *options_.fontSize,
                               .color = options_.textColor,
                               .keyboard = options_.inputType,
+                              .dialableOnly = options_.dialableOnly,
                               .onBegan = [this] { editingBegan(); },
                               .onEditing = [this] { replaceAutoTexts(); },
                               .onSubmitted = [this] { submitted(); },

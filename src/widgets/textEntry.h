@@ -34,6 +34,8 @@ public:
         QString text;
         QString placeHolder;
         KeyboardType inputType = KeyboardType::standard;
+        /// Takes only what a phone's keypad types.
+        bool dialableOnly = false;
         Color textColor = colors::black;
         Color backGroundColor{0.8, 0.8, 0.8};
         /// 0 for a flat background, 1 to 5 for one with a drop shadow.
@@ -81,7 +83,7 @@ protected:
     [[nodiscard]] Text::Options styled(const QString& text) const;
 
     virtual void showText(const QString& text) = 0;
-    /// As the text shows at first and after an edit.
+    /// As the text shows whenever it is not being edited.
     virtual void showFittedText() { showText(getText()); }
 
     Options options_;

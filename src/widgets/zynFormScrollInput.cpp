@@ -171,6 +171,35 @@ bool ZynFormScrollInput::setAllValues(const FormValues& values)
     return !values.empty() && !controls_.empty();
 }
 
+std::optional<ZynFormScrollInput::ScrollPlace> ZynFormScrollInput::scrollPlace() const
+{
+    const double top = -view_.contentPosition();
+    if (top <= 0)
+        return std::nullopt;
+    if (top >= lastTop() - 1)
+        return ScrollPlace{.atTheEnd = true};
+    for (std::size_t control = 0; control < controls_.size(); ++control) {
+        const QRectF frame = controls_[control].object->frame();
+        if (frame.bottom() > top)
+            return ScrollPlace{.control = control, .below = frame.top() - top};
+    }
+    return std::nullopt;
+}
+
+void ZynFormScrollInput::scrollTo(const ScrollPlace& place)
+{
+    if (!place.atTheEnd && place.control >= controls_.size())
+        return;
+    const double top =
+        place.atTheEnd ? lastTop() : controls_[place.control].object->frame().top() - place.below;
+    view_.scrollToPosition(-std::clamp(top, 0.0, lastTop()), 0ms);
+}
+
+double ZynFormScrollInput::lastTop() const
+{
+    return std::max(*options_.formHeight - view_.height(), 0.0);
+}
+
 FormItem ZynFormScrollInput::withDefaults(FormItem item) const
 {
     fillIn(item.x, 0.5 * *options_.formWidth);

@@ -79,10 +79,24 @@ public:
     /// Writes back what `getAllValues` gave. Here an empty text does empty its input.
     bool setAllValues(const FormValues& values);
 
+    /// Where the form is scrolled to: its end, or a control at the view's top and how far below
+    /// the view's top edge it begins.
+    struct ScrollPlace {
+        bool atTheEnd = false;
+        std::size_t control = 0;
+        double below = 0;
+    };
+    /// None while it shows its top.
+    [[nodiscard]] std::optional<ScrollPlace> scrollPlace() const;
+    /// To where a form of the same table, in another size, was scrolled; as far as this one goes.
+    void scrollTo(const ScrollPlace& place);
+
     [[nodiscard]] double keyboardHeight() const { return keyboardHeight_; }
 
 private:
     [[nodiscard]] Node& content() const { return view_.content(); }
+    /// How far the content can be scrolled up.
+    [[nodiscard]] double lastTop() const;
     [[nodiscard]] TextEntry* inputNamed(const QString& name) const;
 
     [[nodiscard]] FormItem withDefaults(FormItem item) const;

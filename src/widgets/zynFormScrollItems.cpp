@@ -63,6 +63,7 @@ TextEntry::Options ZynFormScrollInput::inputOptions(const FormItem& item, int pl
             .text = item.text,
             .placeHolder = item.placeHolder,
             .inputType = item.keybType,
+            .dialableOnly = item.dialableOnly,
             .textColor = item.textColor,
             .backGroundColor = item.backGroundColor,
             .shadow = item.shadow,
@@ -197,6 +198,8 @@ Node& ZynFormScrollInput::withTitle(const FormItem& item, Node& control)
     }
 
     Text& drawn = content().add<Text>(title);
+    if (auto* box = dynamic_cast<Switch*>(&control); box != nullptr && item.type == Type::checkBox)
+        drawn.onTap([box] { box->flip(); });
     if (centersPair) {
         const double shift = -(frame.width() / 2 + gap + drawn.width()) / 2;
         control.moveBy(shift, 0);

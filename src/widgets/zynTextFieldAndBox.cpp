@@ -94,10 +94,11 @@ QString ZynTextField::fitted(const QString& text) const
     const auto widthOf = [this](const QString& part) {
         return Text::measure(styled(onOneLine(part))).width();
     };
-    if (text.toUtf8().size() <= bytesNeverCut || widthOf(text) + widthOf(dots) < width())
+    const double fieldRoom = width() - options_.endRoom;
+    if (text.toUtf8().size() <= bytesNeverCut || widthOf(text) + widthOf(dots) < fieldRoom)
         return text;
 
-    const double room = width() - 2 * padding - widthOf(dots);
+    const double room = fieldRoom - 2 * padding - widthOf(dots);
     const std::vector<qsizetype> points = cuttingPoints(text);
     const auto tooWide = std::ranges::partition_point(
         points, [&](qsizetype length) { return widthOf(text.left(length)) < room; });

@@ -23,6 +23,19 @@ TEST_F(Scrolling, ADragThatBeginsOnAButtonScrollsInsteadOfPressing)
     EXPECT_EQ(taps, 1);
 }
 
+TEST_F(Scrolling, ATouchOnAViewThatStillCoastsOnlyStopsIt)
+{
+    ui.flick({50, 390}, {0, -80});
+    ui.advance(50ms);
+    const double caught = view.contentPosition();
+    ASSERT_LT(caught, -100);
+    ui.tap("Go");
+    EXPECT_EQ(taps, 0);
+    EXPECT_NEAR(view.contentPosition(), caught, 1);
+    ui.tap("Go");
+    EXPECT_EQ(taps, 1);
+}
+
 TEST_F(Scrolling, AFlickCoastsAndTheEndsBounceBack)
 {
     ui.flick({50, 350}, {0, -200});

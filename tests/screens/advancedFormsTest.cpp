@@ -92,6 +92,41 @@ TEST_F(FullPersonForm, StoresEveryFieldAndTickAfterTurningTheDevice)
     EXPECT_EQ(saveAsAna(), expected);
 }
 
+TEST_F(FullPersonForm, AFlickIsCaughtWithoutATickAndALabelTicksItsBox)
+{
+    app.scrollTo("sabado");
+    const QPointF saturday = app.centerOf("sabado");
+    app.flick(saturday + QPointF(40, 60), {0, -60});
+    app.advance(30ms);
+    const auto& form = dynamic_cast<ScrollView&>(*app.find("form").children().front());
+    const double caught = form.contentPosition();
+    app.tap("sabado");
+    EXPECT_NEAR(form.contentPosition(), caught, 1);
+    EXPECT_FALSE(app.find<Switch>("sabado").isOn());
+
+    app.scrollTo("lunes");
+    app.tap(app.myGlobal().language().list("weekShortDaysNames").value(1));
+    EXPECT_EQ(saveAsAna().estudiacuando, "1000000");
+}
+
+TEST_F(FullPersonForm, KeepsItsPlaceThroughTurns)
+{
+    const auto topOf = [this](const QString& id) { return app.find(id).stageFrame().top(); };
+    app.scrollTo("lunes");
+    app.turnWheel({2, 200}, -2);
+    const double lunes = topOf("lunes");
+    app.rotate();
+    EXPECT_NEAR(topOf("lunes"), lunes, 30);
+    app.rotate();
+    EXPECT_NEAR(topOf("lunes"), lunes, 30);
+
+    app.turnWheel({2, 200}, -60);
+    const double notes = topOf("_historia");
+    app.rotate();
+    app.rotate();
+    EXPECT_EQ(topOf("_historia"), notes);
+}
+
 TEST_F(FullPersonForm, StaysOpenWithoutANameOrWhenTheWriteIsRefused)
 {
     enter("_nombre", "  ");
@@ -165,7 +200,9 @@ TEST_F(FullPersonForm, ALongNameKeepsClearOfTheChevron)
     reachAndTap("addIdioma");
     enter("name", name);
     app.tap("rightButton");
-    EXPECT_LE(app.find(name).stageFrame().right(),
+    const QString shown = app.texts().filter("Northern").value(0);
+    EXPECT_TRUE(shown.endsWith("...")) << shown.toStdString();
+    EXPECT_LE(app.find(shown).stageFrame().right(),
               app.find("images/down_.png").stageFrame().left());
 }
 

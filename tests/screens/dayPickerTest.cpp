@@ -35,6 +35,7 @@ TEST_F(DayPicker, ASecondTouchAcceptsEvenAfterTurningTheDevice)
     openPicker();
     app.tap("14");
     app.rotate();
+    EXPECT_TRUE(app.shows("images/save2_on_.png"));
     app.tap("selectedDay");
     EXPECT_EQ(app.title(), "Yesterday, 14 March 2018");
     EXPECT_EQ(app.textOf("pub"), "0");

@@ -226,12 +226,32 @@ TEST_F(DayScreen, ATimerOverItsLimitOrBeforeItsStartIsDiscardedOnEntry)
     EXPECT_TRUE(app.storedDay().isEmpty());
 }
 
-TEST_F(DayScreen, ATimerIsNotStartedOnADayThatEndedWhileTheScreenStoodOpen)
+TEST_F(DayScreen, OneTapStartsTheTimerOnTheNewDayOfAScreenLeftOpenPastMidnight)
 {
     app.clock.setNow(app.clock.now().addDays(1));
     chooseFromTimerMenu("Start timer");
-    EXPECT_FALSE(app.prefs().isCounterActive);
+    EXPECT_TRUE(app.prefs().isCounterActive);
+    EXPECT_EQ(app.prefs().activeDay, 16);
     EXPECT_EQ(app.title(), "Today, 16 March 2018");
+    EXPECT_FALSE(app.shows("minMas"));
+}
+
+TEST_F(DayScreen, AnOpenKeyboardKeepsWhatWasTypedThroughTurns)
+{
+    app.prefs().calculator = true;
+    app.open("view1");
+    app.tap("pubKeyb");
+    app.tap("key4");
+    app.tap("key+");
+    app.rotate();
+    app.tap("key2");
+    app.rotate();
+    EXPECT_EQ(app.textOf("display"), "2");
+    EXPECT_EQ(app.textOf("sign"), "+");
+    EXPECT_LE(app.find("keyOK").stageFrame().bottom(), app.stage().height());
+    app.tap("keyOK");
+    EXPECT_EQ(app.textOf("pub"), "6");
+    EXPECT_EQ(app.storedDay().publicaciones, 6);
 }
 
 TEST_F(DayScreen, StudiesAreTickedInNameOrderAndSavedOnReturn)

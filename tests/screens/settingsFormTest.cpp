@@ -2,7 +2,9 @@
 #include "platform/textInput.h"
 #include "testing.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 
 namespace tallyra {
 namespace {
@@ -17,20 +19,20 @@ struct SettingsForms : AppTest {
 
 TEST_F(SettingsForms, EachInputSurvivesATurnAndIsStoredUnderItsOwnKey)
 {
-    const std::vector<std::array<QString, 4>> cases{
-        {"LDCConfig", "_ldcTitle", "textoLDC", " é "},
-        {"LDCConfig", "_ldcDescription", "descripLDC", " é "},
-        {"editEmailData", "_direccionemail", "sendEMail", "é"},
-        {"editEmailData", "_asuntoemail", "sendEMailTextAsunto", "é"},
-        {"editEmailData", "_textoemail", "sendEmailTextMensaje", "é"},
-        {"editSMSData", "_sendphonenumber", "sendPhoneNumber", "é"},
-        {"editSMSData", "_sendphonetext", "sendPhoneText", "é"},
-        {"editWAData", "_watext", "sendWAppText", "é"},
+    const std::vector<std::array<QString, 5>> cases{
+        {"LDCConfig", "_ldcTitle", "textoLDC", " é ", " é "},
+        {"LDCConfig", "_ldcDescription", "descripLDC", " é ", " é "},
+        {"editEmailData", "_direccionemail", "sendEMail", " é ", "é"},
+        {"editEmailData", "_asuntoemail", "sendEMailTextAsunto", " é ", "é"},
+        {"editEmailData", "_textoemail", "sendEmailTextMensaje", " é ", "é"},
+        {"editSMSData", "_sendphonenumber", "sendPhoneNumber", " +1 ", "+1"},
+        {"editSMSData", "_sendphonetext", "sendPhoneText", " é ", "é"},
+        {"editWAData", "_watext", "sendWAppText", " é ", "é"},
     };
-    for (const auto& [form, input, key, stored] : cases) {
+    for (const auto& [form, input, key, typed, stored] : cases) {
         SCOPED_TRACE(input.toStdString());
         app.open(form);
-        typeInto(input, " é ");
+        typeInto(input, typed);
         EXPECT_EQ(app.stage().keyboardFocus()->keyboard() == KeyboardType::phone,
                   key == "sendPhoneNumber");
         app.rotate();
@@ -80,6 +82,33 @@ TEST_F(SettingsForms, WhatIsTypedTurnsUpInTheNextReports)
               "Bible Studies 0, R&D - Roof 1:05.");
     EXPECT_TRUE(app.device.urls.value(0).startsWith("whatsapp://send?text=Hola%0D%0AAna+March"));
     EXPECT_TRUE(app.device.urls.value(0).endsWith("R%26D+%2D+Roof+1%3A05%2E"));
+}
+
+TEST_F(SettingsForms, TheNumberTakesOnlyWhatAPhoneKeypadTypes)
+{
+    app.open("editSMSData");
+    typeInto("_sendphonenumber", "+34 (91) 555-12x#*");
+    QGuiApplication::clipboard()->setText("9é\n8");
+    app.pressKey(Qt::Key_V, Qt::ControlModifier);
+    app.tap("rightButton");
+    EXPECT_EQ(app.prefs().sendPhoneNumber, "+34 91 55512#*9 8");
+}
+
+TEST_F(SettingsForms, AStoredTextTooLongForItsFieldShowsCutUntilItIsEdited)
+{
+    const QString address = u"someone.with.a.long.name@example.org, "_qs.repeated(3);
+    app.prefs().sendEMail = address;
+    app.open("editEmailData");
+    const auto shown = [this] { return app.texts().filter("someone").value(0); };
+    const QString cut = shown();
+    EXPECT_TRUE(cut.endsWith("...")) << cut.toStdString();
+    for (int turn = 1; turn <= 2; ++turn) {
+        app.rotate();
+        EXPECT_TRUE(shown().endsWith("...")) << turn;
+    }
+    EXPECT_EQ(shown(), cut);
+    app.tap(cut);
+    EXPECT_EQ(app.stage().keyboardFocus()->text(), address);
 }
 
 TEST_F(SettingsForms, AnEmptiedTextStaysEmptyAfterATurn)

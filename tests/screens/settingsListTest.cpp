@@ -204,17 +204,21 @@ TEST_F(SettingsList, OnlyTheYearlyGoalCanBeZero)
     EXPECT_EQ(stored("precuModePersonalYear"), 0);
 }
 
-TEST_F(SettingsList, AWheelThatIsCancelledOrTurnedAwayChangesNothing)
+TEST_F(SettingsList, AWheelThatIsCancelledChangesNothingAndOneThatIsTurnedStaysOpen)
 {
     const Preferences before = app.prefs();
-    for (const bool cancel : {true, false}) {
-        tapRow("Mode");
-        app.turnWheel(app.centerOf("wheel"), -2);
-        cancel ? app.tapAt({100, 100}) : app.rotate();
-        app.settle();
-        EXPECT_FALSE(app.shows("wheel"));
-        EXPECT_TRUE(app.prefs() == before);
-    }
+    tapRow("Mode");
+    app.turnWheel(app.centerOf("wheel"), -2);
+    app.tapAt({100, 100});
+    EXPECT_FALSE(app.shows("wheel"));
+    EXPECT_TRUE(app.prefs() == before);
+
+    tapRow("Mode");
+    app.turnWheel(app.centerOf("wheel"), -2);
+    app.rotate();
+    app.rotate();
+    app.tap("wheelDone");
+    EXPECT_EQ(app.prefs().precuMode, 3);
 }
 
 TEST_F(SettingsList, TwelveTapsGoThroughEveryColorSetAndBackToTheFirstRun)

@@ -183,7 +183,7 @@ TEST_F(MonthEditors, AnEditKeepsWhatItDoesNotShow)
     enter("revMas", "14");
     app.tap("vidMas");
     app.rotate();
-    EXPECT_FALSE(app.shows("keyOK"));
+    app.tap("keyESC");
     app.tap("precMode");
     app.rotate();
     app.tap("Aux. Pioneer 50h");

@@ -74,12 +74,12 @@ TEST_F(TextEntries, AFieldTakesTypingAtItsEndUntilItIsSubmitted)
          .onExit = [&](double y) { events << u"out %1"_qs.arg(y); }});
     ui.tap("input");
     ui.type("é 한 <b>");
-    paste("a\nb");
-    EXPECT_EQ(field.getText(), "José 한 <b>a\nb");
+    paste("a\nb\r\n");
+    EXPECT_EQ(field.getText(), "José 한 <b>a b ");
 
     ui.pressKey(Qt::Key_Return);
     EXPECT_FALSE(editing());
-    EXPECT_THAT(ui.texts(), ElementsAre("José 한 <b>a b"));
+    EXPECT_THAT(ui.texts(), ElementsAre("José 한 <b>a b "));
     EXPECT_THAT(events, ElementsAre("in 200 30", "out 200"));
 
     make<ZynTextField>({.hideKeyboard = 1});
@@ -138,7 +138,7 @@ TEST_F(TextEntries, ALongTextIsShownShortenedBetweenCharacters)
     EXPECT_EQ(field.getText(), accented);
 
     field.setText(accented);
-    EXPECT_THAT(ui.texts(), ElementsAre(accented));
+    EXPECT_THAT(ui.texts(), ElementsAre(shown));
     ui.tap("input");
     ui.pressKey(Qt::Key_Return);
     EXPECT_THAT(ui.texts(), ElementsAre(shown));

@@ -9,7 +9,7 @@ void SeleccionaDia1::create()
     drawFrame({
         .title = text("selectDay"),
         .leftButton = barButton("images/back_.png", [this] { backToDay(); }),
-        .rightButton = barButton("images/save2_off_.png", [this] { accept(); }),
+        .rightButton = acceptButton(),
     });
     body().add<Rect>({.frame = stage().area(), .color = prefs.userCellColor});
     days_ = orEmpty(myGlobal.getTablaPeriod(true));
@@ -115,7 +115,13 @@ void SeleccionaDia1::select(QDate day)
     }
     selected_ = day;
     calendar_->renderAgain();
-    navBar().changeRightButton(barButton("images/save2_on_.png", [this] { accept(); }));
+    navBar().changeRightButton(acceptButton());
+}
+
+NavBarButton SeleccionaDia1::acceptButton()
+{
+    const bool lit = !selected_.isNull();
+    return barButton(lit ? "images/save2_on_.png" : "images/save2_off_.png", [this] { accept(); });
 }
 
 void SeleccionaDia1::accept()

@@ -20,6 +20,8 @@ private:
     void drawStoredDay(Node& marks, QSizeF cell, const DayData& day) const;
     [[nodiscard]] double unit() const { return unitFor(stage().height()); }
 
+    /// Lit while a day is selected.
+    [[nodiscard]] NavBarButton acceptButton();
     void select(QDate day);
     void accept();
     void backToDay();

@@ -25,6 +25,8 @@ void View1::didShow()
     if (!cameForTheDay && isClosingReminderDue(prefs, today_))
         showNoticeOf("mesTerminado");
     checkTimerOnEntry();
+    if (params() != nullptr && params()->startTimer)
+        startCrono();
     if (prefs.showTutorial && !stage().isLandscape())
         offerTutorial();
 }

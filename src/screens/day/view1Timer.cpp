@@ -74,9 +74,10 @@ void View1::startCrono()
 {
     if (!canStartTimer(prefs, today_))
         return;
-    // The screen has stood open past midnight, and a timer on its day would start a day late.
+    // The screen has stood open past midnight, and a timer on its day would start a day late. The
+    // screen is made afresh for the new day, and starts it there.
     if (clock().today() != today_) {
-        goTo(name());
+        goTo(name(), Slide::none, {.startTimer = true});
         return;
     }
     startTimer(prefs, clock().now());

@@ -19,6 +19,8 @@ struct Input {
     Label title;
     QString Preferences::*preference;
     KeyboardType keyboard = KeyboardType::standard;
+    /// A number to send to, which takes only what a phone's keypad types.
+    bool isNumber = false;
 };
 
 } // namespace
@@ -59,7 +61,8 @@ const SettingsForm::Page SettingsForm::editSMSData{
     .fields = {{"_sendphonenumber",
                 {"numeroTelefono"},
                 &Preferences::sendPhoneNumber,
-                KeyboardType::phone}},
+                KeyboardType::phone,
+                true}},
     .box = {"_sendphonetext", {"textoMensaje"}, &Preferences::sendPhoneText},
     .note = {"helpForms", 2},
 };
@@ -86,6 +89,7 @@ void SettingsForm::create()
     const auto fill = [this](FormItem& item, const Input& input) {
         item.text = prefs.*input.preference;
         item.keybType = input.keyboard;
+        item.dialableOnly = input.isNumber;
     };
     for (const Input& field : page_.fields)
         fill(column.field(field.id, field.title.in(language())), field);
