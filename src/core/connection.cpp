@@ -1,9 +1,25 @@
 #include "core/connection.h"
 
+#include "core/durableFile.h"
+
 #include <QSqlError>
 #include <QVariant>
 
 namespace tallyra {
+namespace {
+
+/// Under either journal, a commit is on the disk before it returns, and survives a power cut.
+/// Write-ahead, it takes one sync. A file system without shared memory keeps the rollback journal,
+/// whose deletion is the commit and must reach the folder too.
+bool makesCommitsLast(const QSqlDatabase& database)
+{
+    QSqlQuery query(database);
+    const bool writeAhead = query.exec("PRAGMA journal_mode = WAL") && query.next()
+                            && query.value(0).toString() == "wal";
+    return query.exec(writeAhead ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = EXTRA");
+}
+
+} // namespace
 
 Connection::Connection(const QString& path)
     : database_(QSqlDatabase::addDatabase("QSQLITE", QString::number(quintptr(this))))
@@ -32,7 +48,7 @@ Result<int> Connection::run(const QString& sql, const QStringList& values, const
 Result<int> Connection::execute(const QString& sql, const QStringList& values,
                                 const RowReader& readRow)
 {
-    if (!database_.isOpen() && !database_.open())
+    if (!database_.isOpen() && !open())
         return failed;
 
     QSqlQuery query(database_);
@@ -72,6 +88,18 @@ Result<> Connection::transaction(const std::function<bool()>& work)
     if (!committed)
         close();
     return doneIf(committed);
+}
+
+bool Connection::open()
+{
+    // SQLite would make a new file that everyone may read.
+    const std::optional<QString> file = followLinks(database_.databaseName());
+    if (!file || !makeFileIfMissing(*file) || !database_.open())
+        return false;
+    if (makesCommitsLast(database_))
+        return true;
+    database_.close();
+    return false;
 }
 
 void Connection::close()

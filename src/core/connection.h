@@ -30,6 +30,7 @@ public:
     void close();
 
 private:
+    bool open();
     Result<int> execute(const QString& sql, const QStringList& values, const RowReader& readRow);
 
     QSqlDatabase database_;

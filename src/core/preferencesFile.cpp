@@ -2,11 +2,6 @@
 
 #include <QFile>
 #include <QJsonDocument>
-#include <QSaveFile>
-
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace tallyra {
 namespace {
@@ -30,89 +25,81 @@ QByteArray bytesOf(const Preferences& prefs)
     return QJsonDocument(prefs.toJson()).toJson(QJsonDocument::Compact);
 }
 
-/// QSaveFile's own commit ignores a failed flush or sync, which is how a full disk shows.
-bool writeThrough(QFileDevice& file, const QByteArray& bytes)
-{
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush()
-           && ::fdatasync(file.handle()) == 0;
-}
-
-/// Makes a rename in the folder last. Not every file system can, and then it is as good as it gets.
-void syncFolder(const QString& path)
-{
-    const int folder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
-}
-
-/// Unlike QFile::rename, this replaces the target, and in one step.
-bool replace(const QString& target, const QString& source)
-{
-    return std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData())
-           == 0;
-}
-
 } // namespace
 
 PreferencesFile::PreferencesFile(const QString& folder)
-    : folder_(folder), path_(folder + "/myprefs.json"), stagedPath_(path_ + ".next")
+    : path_(folder + "/myprefs.json"), file_(path_)
 {}
 
 std::optional<Preferences> PreferencesFile::load()
 {
-    onDisk_ = contentsOf(path_);
+    std::ignore = findFile();
+    known_ = regularFileAt(file_);
+    onDisk_ = known_ ? contentsOf(file_) : QByteArray();
     std::optional<Preferences> prefs = parsed(onDisk_);
-    damaged_ = !prefs && QFile::exists(path_);
+    damaged_ = !prefs && known_;
     return prefs;
 }
 
 Result<> PreferencesFile::save(const Preferences& prefs)
 {
-    const QByteArray bytes = bytesOf(prefs);
-    if (bytes != onDisk_) {
-        QSaveFile file(path_);
-        if (!setAsideDamagedFile() || !writeThrough(file, bytes) || !file.commit())
-            return failed;
-        onDisk_ = bytes;
-        syncFolder(folder_);
+    if (bytesOf(prefs) == onDisk_) {
+        dropStaged();
+        return done;
     }
-    dropStaged();
-    return done;
+    return doneIf(stage(prefs) && promoteStaged());
 }
 
 Result<> PreferencesFile::stage(const Preferences& prefs)
 {
+    if (!findFile() || !setAsideDamagedFile())
+        return failed;
     staged_ = bytesOf(prefs);
     // No need for an atomic write: a torn file is not JSON, and is then taken for none.
-    if (QFile file(stagedPath_); writeThrough(file, staged_))
-        return done;
-    dropStaged();
-    return failed;
+    stagedId_ = writeNewFile(stagedPath(), staged_);
+    return doneIf(stagedId_.has_value());
 }
 
 std::optional<Preferences> PreferencesFile::loadStaged() const
 {
-    return parsed(contentsOf(stagedPath_));
+    return regularFileAt(stagedPath()) ? parsed(contentsOf(stagedPath())) : std::nullopt;
 }
 
-void PreferencesFile::promoteStaged()
+Result<> PreferencesFile::promoteStaged()
 {
-    if (replace(path_, stagedPath_))
-        onDisk_ = staged_;
+    if (!moveFile(stagedPath(), file_))
+        return failed;
+    known_ = stagedId_;
+    onDisk_ = staged_;
+    return done;
 }
 
 void PreferencesFile::dropStaged()
 {
-    if (QFile::remove(stagedPath_))
-        syncFolder(folder_);
+    removeFile(stagedPath());
+}
+
+Result<> PreferencesFile::findFile()
+{
+    // A link may be made, or led elsewhere, while the app runs.
+    const std::optional<QString> file = followLinks(path_);
+    if (file)
+        file_ = *file;
+    return doneIf(file.has_value());
 }
 
 Result<> PreferencesFile::setAsideDamagedFile()
 {
-    damaged_ = damaged_ && QFile::exists(path_) && !replace(path_ + ".bad", path_);
-    return doneIf(!damaged_);
+    if (const std::optional<FileId> found = regularFileAt(file_); found != known_) {
+        // Not the file that was last read or written: one that a new link leads to, say.
+        known_ = found;
+        damaged_ = found && !parsed(contentsOf(file_));
+    }
+    if (damaged_ && !moveFile(file_, file_ + ".bad"))
+        return failed;
+    if (std::exchange(damaged_, false))
+        known_.reset();
+    return done;
 }
 
 } // namespace tallyra

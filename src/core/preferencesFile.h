@@ -1,17 +1,21 @@
 #pragma once
 
+#include "core/durableFile.h"
 #include "core/preferences.h"
 #include "core/result.h"
 
 namespace tallyra {
 
-/// myprefs.json. Whenever the app is killed or the disk fills, it is the old file or the new one.
+/// myprefs.json. Whenever the app is killed, the power fails or the disk fills, it is the old file
+/// or the new one. When the name is a symbolic link, the file that it leads to is replaced, by a
+/// file made beside it, and the link stays as it is.
 class PreferencesFile {
 public:
     explicit PreferencesFile(const QString& folder);
 
-    /// None on a first run, and when the file cannot be understood. Such a file is set aside as
-    /// myprefs.json.bad before anything is written in its place.
+    /// None on a first run, and when the file cannot be understood. Such a file, and one that
+    /// is not this app's and no preferences, is set aside as myprefs.json.bad before anything is
+    /// written in its place.
     [[nodiscard]] std::optional<Preferences> load();
     /// Writes nothing when the file would stay the same.
     Result<> save(const Preferences& prefs);
@@ -20,16 +24,21 @@ public:
     Result<> stage(const Preferences& prefs);
     [[nodiscard]] std::optional<Preferences> loadStaged() const;
     /// If this fails they stay staged, and the next `save` or start catches up.
-    void promoteStaged();
+    Result<> promoteStaged();
     void dropStaged();
 
 private:
+    [[nodiscard]] QString stagedPath() const { return file_ + ".next"; }
+    Result<> findFile();
     Result<> setAsideDamagedFile();
 
-    QString folder_;
     QString path_;
-    QString stagedPath_;
+    /// Where the path leads.
+    QString file_;
+    /// The file that was last read or written, and what it holds.
+    std::optional<FileId> known_;
     QByteArray onDisk_;
+    std::optional<FileId> stagedId_;
     QByteArray staged_;
     bool damaged_ = false;
 };

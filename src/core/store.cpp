@@ -68,14 +68,14 @@ Result<> Store::prepareDatabase(bool migrate)
 
 Result<> Store::commit(const Preferences& next, const std::function<bool()>& writeDatabase)
 {
-    if (!savePreferences() || !file_.stage(next))
-        return failed;
-    if (!transaction(writeDatabase)) {
-        file_.dropStaged();
+    if (!file_.stage(next) || !transaction(writeDatabase)) {
+        // This also drops the staged file.
+        std::ignore = savePreferences();
         return failed;
     }
     prefs = next;
-    file_.promoteStaged();
+    // Staged, they count already.
+    std::ignore = file_.promoteStaged();
     return done;
 }
 

@@ -21,7 +21,8 @@ public:
     /// Changes the database and the preferences as one. The new preferences are staged first, and
     /// count from the moment that the database has committed; `open` finishes or drops a change
     /// that was cut short. It serves the two changes that `open` can recognise: a day's save and a
-    /// closing.
+    /// closing. When it fails, it saves the preferences as they are, so that a caller need not
+    /// save them before.
     Result<> commit(const Preferences& next, const std::function<bool()>& writeDatabase);
 
     [[nodiscard]] const Language& language() const { return lang[prefs.langInUse]; }

@@ -1,6 +1,7 @@
 #include "platform/documentsFolder.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -10,6 +11,28 @@
 #include <unistd.h>
 
 namespace tallyra {
+namespace {
+
+/// Makes the folder and those above it that are missing, so that a power cut keeps each of them.
+void makeFolder(const QString& path)
+{
+    QStringList parents;
+    for (QString folder = QDir::cleanPath(path); !QFileInfo::exists(folder) && folder != "/";) {
+        folder = QFileInfo(folder).absolutePath();
+        parents << folder;
+    }
+    QDir().mkpath(path);
+    for (const QString& parent : parents) {
+        const int descriptor =
+            ::open(QFile::encodeName(parent).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (descriptor >= 0) {
+            ::fsync(descriptor);
+            ::close(descriptor);
+        }
+    }
+}
+
+} // namespace
 
 QString DocumentsFolder::standardPath()
 {
@@ -19,7 +42,7 @@ QString DocumentsFolder::standardPath()
 DocumentsFolder::DocumentsFolder(const QString& path) : path_(path)
 {
     // A folder that cannot be made or opened is reported when the database fails to open in it.
-    QDir().mkpath(path);
+    makeFolder(path);
     descriptor_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor_ < 0)
         return;

@@ -118,9 +118,12 @@ TEST_F(Closing, CutShortLeavesTheMonthWhollyOpenOrWhollyClosed)
 {
     must(store->saveMonthData(2018, 10, {.horas = 1}));
     storeDay({.day = 1, .horas = 2, .minutos = 10});
+    // Closed, the database holds all of its commits in one file.
+    store->closeDB();
     const QByteArray openPrefs = folder.read("myprefs.json");
     const QByteArray openDatabase = folder.read("data.db");
     must(closePeriod(*store, fifthOfNovember));
+    store->closeDB();
     const QByteArray closedPrefs = folder.read("myprefs.json");
     const QByteArray closedDatabase = folder.read("data.db");
 

@@ -1,7 +1,10 @@
 #include "testing.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <csignal>
 #include <set>
@@ -9,8 +12,33 @@
 namespace tallyra {
 namespace {
 
+/// The app, run by the actor under strace.
+struct Traced : testing::Test {
+    /// Runs the actor on the folder, and gives it a copy of the starting files unless it is
+    /// missing.
+    void trace(QProcess& strace, const QString& folder, const QStringList& options) const
+    {
+        // The starting app is open, and the log beside the database holds its latest commits.
+        for (const QString file : {"data.db", "data.db-wal", "myprefs.json"}) {
+            if (QFileInfo(folder).isDir() && QFileInfo::exists(start.folder.path(file)))
+                Folder(folder).write(file, start.folder.read(file));
+        }
+        auto environment = QProcessEnvironment::systemEnvironment();
+        // The leak checker cannot work in a process that is being traced.
+        environment.insert("ASAN_OPTIONS", "detect_leaks=0");
+        strace.setProcessEnvironment(environment);
+        strace.start("strace",
+                     options + QStringList{ACTOR, folder, date.toString(Qt::ISODate)} + taps);
+        EXPECT_TRUE(strace.waitForFinished(120'000));
+    }
+
+    QDate date{2018, 3, 15};
+    QStringList taps;
+    AppDriver start;
+};
+
 /// Kills the whole app at each call that makes something last, and looks at what a restart finds.
-struct Killed : testing::Test {
+struct Killed : Traced {
     /// All that a user would miss, or have twice.
     static QString stateOf(const AppDriver& app)
     {
@@ -25,27 +53,13 @@ struct Killed : testing::Test {
             rows("SELECT id || nombre FROM personas"));
     }
 
-    /// Runs the actor under strace on a copy of the starting files.
-    void trace(QProcess& strace, const Folder& folder, const QStringList& options) const
-    {
-        for (const QString file : {"data.db", "myprefs.json"})
-            folder.write(file, start.folder.read(file));
-        auto environment = QProcessEnvironment::systemEnvironment();
-        // The leak checker cannot work in a process that is being traced.
-        environment.insert("ASAN_OPTIONS", "detect_leaks=0");
-        strace.setProcessEnvironment(environment);
-        strace.start("strace", options
-                                   + QStringList{ACTOR, folder.path(), date.toString(Qt::ISODate)}
-                                   + taps);
-        EXPECT_TRUE(strace.waitForFinished(120'000));
-    }
-
     /// The calls of an undisturbed run that touch the folder, each as strace's order to kill there.
     [[nodiscard]] QStringList placesToKill() const
     {
         const Folder folder;
         QProcess strace;
-        trace(strace, folder, {"-y", "-e", "trace=/^(f(data)?sync|rename.*|(un)?link(at)?)$"});
+        trace(strace, folder.path(),
+              {"-y", "-e", "trace=/^(f(data)?sync|rename.*|(un)?link(at)?)$"});
         const QString calls = strace.readAllStandardError();
         EXPECT_TRUE(calls.contains("exited with 0")) << calls.toStdString();
 
@@ -68,7 +82,7 @@ struct Killed : testing::Test {
         for (const QString& place : places) {
             AppDriver app({.now = {date, QTime(10, 5)}, .blank = true});
             QProcess strace;
-            trace(strace, app.folder, {"-o", "/dev/null", "-e", place});
+            trace(strace, app.folder.path(), {"-o", "/dev/null", "-e", place});
             EXPECT_EQ(strace.exitCode(), SIGKILL) << place.toStdString();
             app.start();
             states.insert(stateOf(app));
@@ -76,10 +90,6 @@ struct Killed : testing::Test {
         std::cout << "Killed at " << places.size() << " places\n";
         return states;
     }
-
-    QDate date{2018, 3, 15};
-    QStringList taps;
-    AppDriver start;
 };
 
 TEST_F(Killed, ATapAddsItsCarriedMinutesExactlyOnce)
@@ -126,6 +136,145 @@ TEST_F(Killed, AMigrationIsFinishedByTheNextStart)
     EXPECT_THAT(statesAfterKills(),
                 ElementsAre("1.6.1; open; carried 0; days [15: 7 at 1:0 [3]]; months [1: 3:4]; "
                             "persons [1Ana, 3Bob]"));
+}
+
+/// What a run does to the names and the contents of files, in order: one list for the start, one
+/// for each tap, and one for the end. A path is relative to the documents folder, which is ".".
+struct Synced : Traced {
+    [[nodiscard]] std::vector<QStringList> stepsIn(const QString& folder) const
+    {
+        QProcess strace;
+        trace(
+            strace, folder,
+            {"-y", "-e",
+             "trace=openat,mkdir,fsync,fdatasync,rename,renameat,renameat2,unlink,unlinkat,write"});
+        const QString calls = strace.readAllStandardError();
+        EXPECT_TRUE(calls.contains("exited with 0")) << calls.toStdString();
+
+        // The folder that a call starts from shows as AT_FDCWD</its/path>.
+        static const QString from = "(?:AT_FDCWD(?:<[^>]*>)?, )?";
+        static const std::vector<std::pair<QString, QRegularExpression>> kinds{
+            {"sync", QRegularExpression(R"x(^f(?:data)?sync\(\d+<(.+)>\))x")},
+            {"create",
+             QRegularExpression(R"x(^openat\()x" + from + R"x("(.+?)", [A-Z_|]*O_EXCL)x")},
+            {"make", QRegularExpression(R"x(^mkdir(?:at)?\()x" + from + R"x("(.+?)")x")},
+            {"rename", QRegularExpression(R"x(^rename(?:at2?)?\()x" + from + R"x("(.+?)", )x" + from
+                                          + R"x("(.+?)")x")},
+            {"remove", QRegularExpression(R"x(^unlink(?:at)?\()x" + from + R"x("(.+?)")x")},
+        };
+        const QDir documents(folder);
+        const auto relative = [&](const QString& written) -> std::optional<QString> {
+            const QString path = QDir::cleanPath(written);
+            if (path != folder && !folder.startsWith(path + '/') && !path.startsWith(folder + '/'))
+                return std::nullopt;
+            return QDir::cleanPath(documents.relativeFilePath(path));
+        };
+
+        std::vector<QStringList> steps(1);
+        for (const QString& line : calls.split('\n')) {
+            if (line.startsWith("write(1<"))
+                steps.emplace_back();
+            if (line.contains(" = -1 "))
+                continue;
+            for (const auto& [kind, pattern] : kinds) {
+                const QRegularExpressionMatch match = pattern.match(line);
+                QStringList event{kind};
+                for (int path = 1; match.hasMatch() && path <= match.lastCapturedIndex(); ++path)
+                    event << relative(match.captured(path)).value_or(QString());
+                if (match.hasMatch() && !event.contains(QString()))
+                    steps.back() << event.join(' ');
+            }
+        }
+        return steps;
+    }
+
+    /// Every name that the app makes, changes or removes reaches the disk with its folder.
+    static void expectNamesSynced(const QStringList& step)
+    {
+        const auto folderOf = [](const QString& name) { return QDir::cleanPath(name + "/.."); };
+        for (qsizetype at = 0; at < step.size(); ++at) {
+            const QStringList event = step[at].split(' ');
+            const QString& last = event.back();
+            const QStringList next = step.mid(at + 1, 2);
+            const std::string where = step.join(", ").toStdString();
+            if (event[0] == "create") {
+                EXPECT_THAT(next, ElementsAre("sync " + last, "sync " + folderOf(last))) << where;
+            } else if (event[0] == "rename"
+                       || (event[0] == "remove" && last.startsWith("myprefs"))) {
+                EXPECT_THAT(next, Contains("sync " + folderOf(last))) << where;
+            } else if (event[0] == "make") {
+                EXPECT_THAT(step.mid(at), Contains("sync " + folderOf(last))) << where;
+            }
+        }
+    }
+
+    /// The staged preferences are on the disk before the database commits, and take the place of
+    /// the file after it.
+    static void expectCommitOrder(const QStringList& step)
+    {
+        const qsizetype staged = step.indexOf("create myprefs.json.next");
+        const qsizetype promoted = step.indexOf("rename myprefs.json.next myprefs.json");
+        ASSERT_LT(staged, promoted) << step.join(", ").toStdString();
+        EXPECT_THAT(step.mid(staged + 3, promoted - staged - 3), Contains("sync data.db-wal"));
+    }
+
+    [[nodiscard]] static qsizetype syncsIn(const QStringList& step)
+    {
+        return std::ranges::count_if(
+            step, [](const QString& event) { return event.startsWith("sync "); });
+    }
+
+    Folder folder;
+};
+
+TEST_F(Synced, ATapTakesFourSyncsAndEachOfItsFilesReachesTheDiskBeforeItCounts)
+{
+    taps = QStringList{"pubMas", "pubMas"};
+    const std::vector<QStringList> steps = stepsIn(folder.path());
+    ASSERT_EQ(steps.size(), 4U);
+    EXPECT_THAT(steps[2],
+                ElementsAre("create myprefs.json.next", "sync myprefs.json.next", "sync .",
+                            "sync data.db-wal", "rename myprefs.json.next myprefs.json", "sync ."));
+    EXPECT_EQ(syncsIn(steps[2]), 4);
+    // SQLite also syncs the folder when it first syncs the log after opening.
+    EXPECT_THAT(steps[1], Contains("sync data.db-wal"));
+    EXPECT_LE(syncsIn(steps[1]), 5);
+    expectCommitOrder(steps[1]);
+    // The log is written into the database and removed at a clean close.
+    EXPECT_THAT(steps[3], testing::IsSupersetOf({"remove data.db-wal", "remove data.db-shm"}));
+    for (const QStringList& step : steps)
+        expectNamesSynced(step);
+}
+
+TEST_F(Synced, AClosingCommitsBothFilesInOrder)
+{
+    start.storeDay({.day = 2, .horas = 5});
+    date = {2018, 4, 2};
+    taps = QStringList{"OK", "tab2", "rightButton", "YES"};
+    const std::vector<QStringList> steps = stepsIn(folder.path());
+    ASSERT_EQ(steps.size(), 6U);
+    for (const QStringList& step : steps)
+        expectNamesSynced(step);
+    expectCommitOrder(steps[4]);
+}
+
+TEST_F(Synced, AMigrationAndAFirstRunReachTheDiskBeforeTheNewVersionDoes)
+{
+    const QString firstRun = folder.path("new/tallyra");
+    start.stop();
+    QFile::remove(start.folder.path("data.db"));
+    start.folder.writeFilesOfVersion1();
+    for (const QString& documents : {folder.path(), firstRun}) {
+        const QStringList step = stepsIn(documents).at(0);
+        const qsizetype version = step.indexOf("rename myprefs.json.next myprefs.json");
+        ASSERT_GE(version, 0) << step.join(", ").toStdString();
+        const auto databaseSyncs = [](const QStringList& events) {
+            return events.filter(QRegularExpression("^sync data\\.db")).size();
+        };
+        EXPECT_GT(databaseSyncs(step.first(version)), 0);
+        EXPECT_EQ(databaseSyncs(step.sliced(version)), 0) << step.join(", ").toStdString();
+        expectNamesSynced(step);
+    }
 }
 
 } // namespace

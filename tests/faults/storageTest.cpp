@@ -1,8 +1,11 @@
 #include "support/sampleRecords.h"
 #include "testing.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #include <csignal>
 #include <sys/prctl.h>
@@ -209,6 +212,94 @@ TEST_F(Damaged, ATruncatedDatabaseIsLeftAsItIs)
         EXPECT_TRUE(app.gaveUp());
         EXPECT_TRUE(app.folder.read("data.db") == whole.first(size));
     }
+}
+
+/// Someone keeps the files elsewhere, and has linked to them from the documents folder.
+struct Linked : testing::Test {
+    Linked()
+    {
+        QFile::link(elsewhere.path("prefs.json"), app.folder.path("myprefs.json"));
+        QFile::link(elsewhere.path("records.db"), app.folder.path("data.db"));
+    }
+
+    /// Defaults, written where a link leads, offer the tour.
+    void start()
+    {
+        app.start();
+        if (app.alertCount() > 0)
+            app.answer("NO");
+    }
+
+    [[nodiscard]] static QStringList filesIn(const Folder& folder)
+    {
+        return QDir(folder.path()).entryList(QDir::Files | QDir::System, QDir::Name);
+    }
+
+    [[nodiscard]] bool linksStand() const
+    {
+        return QFileInfo(app.folder.path("myprefs.json")).symLinkTarget()
+                   == elsewhere.path("prefs.json")
+               && QFileInfo(app.folder.path("data.db")).symLinkTarget()
+                      == elsewhere.path("records.db");
+    }
+
+    Folder elsewhere;
+    AppDriver app{{.blank = true}};
+};
+
+TEST_F(Linked, EveryWriteGoesWhereTheLinksLeadAndTheyStay)
+{
+    start();
+    app.tap("pubMas");
+    app.stop();
+    start();
+    app.tap("pubMas");
+    EXPECT_TRUE(linksStand());
+    app.stop();
+    EXPECT_TRUE(linksStand());
+    EXPECT_THAT(filesIn(elsewhere), ElementsAre("prefs.json", "records.db"));
+    EXPECT_THAT(filesIn(app.folder), ElementsAre("data.db", "myprefs.json"));
+
+    start();
+    EXPECT_EQ(app.storedDay().publicaciones, 2);
+    EXPECT_EQ(app.prefs().hoyPublicaciones, 2);
+}
+
+TEST_F(Linked, AFileThatIsNoPreferencesIsSetAsideAndNeverWrittenOver)
+{
+    const QByteArray letter = "Dear diary, today I linked my preferences to you.";
+    const QString link = app.folder.path("myprefs.json");
+    const auto expectSetAside = [&](const QString& name) {
+        EXPECT_EQ(elsewhere.read(name + ".bad"), letter) << name.toStdString();
+        EXPECT_TRUE(QJsonDocument::fromJson(elsewhere.read(name)).isObject());
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), elsewhere.path(name));
+    };
+
+    elsewhere.write("prefs.json", letter);
+    start();
+    expectSetAside("prefs.json");
+
+    // A link that is made while the app runs.
+    elsewhere.write("letter.txt", letter);
+    QFile::remove(link);
+    QFile::link(elsewhere.path("letter.txt"), link);
+    app.tap("pubMas");
+    expectSetAside("letter.txt");
+    app.stop();
+    start();
+    EXPECT_EQ(app.storedDay().publicaciones, 1);
+}
+
+TEST(Files, AreTheUsersAloneWhateverTheUmask)
+{
+    const mode_t umask = ::umask(0);
+    AppDriver app;
+    app.tap("pubMas");
+    ::umask(umask);
+    for (const QString file : {"data.db", "data.db-wal", "data.db-shm", "myprefs.json"})
+        EXPECT_EQ(QFileInfo(app.folder.path(file)).permissions(),
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser)
+            << file.toStdString();
 }
 
 } // namespace

@@ -144,7 +144,9 @@ void View1::typeTime(Hours which)
 void View1::dayChanged()
 {
     markChanged(prefs);
-    savePreferences();
+    // The day's save writes the preferences along with the day, and also when it fails.
+    if (!prefs.autoSave)
+        savePreferences();
     refreshDayScreen();
 }
 
