@@ -11,8 +11,10 @@ TEST(ServiceYear, CountsItsRealDays)
         {{2018, 9, 1}, 1}, {{2019, 8, 31}, 365},  {{2020, 8, 31}, 366},
         {{2020, 9, 1}, 1}, {{2020, 12, 31}, 122}, {{2021, 1, 1}, 123},
     };
-    for (const auto& [date, day] : cases)
-        EXPECT_EQ(dayOfServiceYear(date), day) << testing::PrintToString(date);
+    for (const auto& [date, day] : cases) {
+        EXPECT_EQ(serviceYearOf({date.year(), date.month()}, 9).daysPassedBy(date), day)
+            << testing::PrintToString(date);
+    }
 }
 
 TEST(ServiceYear, GroupsTheHistoryAndSumsItsLatestYear)
@@ -29,7 +31,7 @@ TEST(ServiceYear, GroupsTheHistoryAndSumsItsLatestYear)
     EXPECT_EQ(serviceYearLabel(2017, 8), "2016-2017");
     EXPECT_EQ(serviceYearLabel(2017, 9), "2017-2018");
 
-    const YearTotals totals = latestYearTotals(months);
+    const YearTotals totals = latestYearTotals(months, Preferences::firstRun());
     EXPECT_EQ(totals.sum.time(), Time(2, 10));
     EXPECT_EQ(totals.mesesContados, 2);
     EXPECT_EQ(totals.latestMonth, 10);
