@@ -84,13 +84,18 @@ std::vector<HistoryRow> historyRows(const std::vector<MonthData>& history, bool 
     return rows;
 }
 
-YearTotals latestYearTotals(const std::vector<MonthData>& history, const Preferences& prefs)
+YearTotals latestYearTotals(const std::vector<MonthData>& history, const Preferences& prefs,
+                            QDate today)
 {
-    const YearMonth latest = monthOf(history.back());
+    YearMonth latest{today.year(), today.month()};
+    for (const MonthData& record : history) {
+        if (record.hasRealMonth())
+            latest = monthOf(record);
+    }
     YearTotals totals{.year = serviceYearOf(latest, serviceYearFirstMonth(prefs)),
                       .latestMonth = latest.mes};
     for (const MonthData& record : history) {
-        if (totals.year.holds(monthOf(record))) {
+        if (record.hasRealMonth() && totals.year.holds(monthOf(record))) {
             addActivity(totals.sum, record);
             ++totals.mesesContados;
         }

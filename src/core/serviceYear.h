@@ -66,9 +66,10 @@ struct YearTotals {
     int latestMonth = 0;
 };
 
-/// Sums the service year of the latest record.
+/// Sums the service year of the latest record. A record of a damaged month is listed but counts
+/// in no year; without any other, this is today's year, with nothing in it.
 [[nodiscard]] YearTotals latestYearTotals(const std::vector<MonthData>& history,
-                                          const Preferences& prefs);
+                                          const Preferences& prefs, QDate today);
 
 /// The past months without a record, oldest first, from the start of the service year before last
 /// month's. The month in progress is not among them.

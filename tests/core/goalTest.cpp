@@ -96,7 +96,7 @@ TEST_F(Goal, EveryFigureOfTheYearCountsFromItsFirstMonth)
         {9, {21, 0}, 3, 196}, {5, {21, 0}, 3, 196}, {1, {11, 0}, 2, 74}};
     for (const auto& [firstMonth, done, counted, elapsed] : cases) {
         prefs.yearStartMonth = firstMonth;
-        const YearTotals totals = latestYearTotals(months, prefs);
+        const YearTotals totals = latestYearTotals(months, prefs, today);
         EXPECT_EQ(totals.sum.time(), done) << firstMonth;
         EXPECT_EQ(totals.mesesContados, counted) << firstMonth;
         EXPECT_DOUBLE_EQ(yearlyProgress(totals, prefs, today).elapsedShare, elapsed / 366.0)

@@ -31,10 +31,35 @@ TEST(ServiceYear, GroupsTheHistoryAndSumsItsLatestYear)
     EXPECT_EQ(serviceYearLabel(2017, 8), "2016-2017");
     EXPECT_EQ(serviceYearLabel(2017, 9), "2017-2018");
 
-    const YearTotals totals = latestYearTotals(months, Preferences::firstRun());
+    const YearTotals totals = latestYearTotals(months, Preferences::firstRun(), {2017, 11, 5});
     EXPECT_EQ(totals.sum.time(), Time(2, 10));
     EXPECT_EQ(totals.mesesContados, 2);
     EXPECT_EQ(totals.latestMonth, 10);
+}
+
+TEST(ServiceYear, ADamagedMonthIsListedButCountsInNoYear)
+{
+    const Preferences prefs = Preferences::firstRun();
+    const QDate today(2018, 3, 15);
+    const std::vector<MonthData> damaged{{.month = 13, .year = 2018, .horas = 100},
+                                         {.month = 0, .year = 2019, .horas = 50}};
+    std::vector<MonthData> months = damaged;
+    months.push_back({.month = 10, .year = 2017, .horas = 1, .minutos = 50});
+    months = history(months, {}, prefs);
+    EXPECT_EQ(historyRows(months, false).size(), 5U);
+
+    YearTotals totals = latestYearTotals(months, prefs, today);
+    EXPECT_EQ(totals.year.first, QDate(2017, 9, 1));
+    EXPECT_EQ(totals.sum.time(), Time(1, 50));
+    EXPECT_EQ(totals.mesesContados, 1);
+    EXPECT_EQ(totals.latestMonth, 10);
+
+    // Without another record, the year is today's and holds nothing.
+    totals = latestYearTotals(history(damaged, {}, prefs), prefs, today);
+    EXPECT_EQ(totals.year.first, QDate(2017, 9, 1));
+    EXPECT_EQ(totals.sum.time(), Time());
+    EXPECT_EQ(totals.mesesContados, 0);
+    EXPECT_EQ(totals.latestMonth, 3);
 }
 
 TEST(ServiceYear, OffersPastMonthsThatHaveNoRecord)
