@@ -87,8 +87,8 @@ GoalProgress yearlyProgress(const YearTotals& totals, const Preferences& prefs, 
     // In every year, leap or not.
     constexpr double days = 366;
     const Time goal(prefs.precuModePersonalYear, 0);
-    const ServiceYear now = serviceYearOf({today.year(), today.month()}, totals.year.first.month());
-    const int elapsed = now.daysPassedBy(today);
+    // A year that is over counts whole, however long ago it ended.
+    const int elapsed = totals.year.daysPassedBy(today);
     const int monthsLeft = 12 - totals.year.positionOf(totals.latestMonth);
     return progressOf({
         .goal = goal,

@@ -28,7 +28,7 @@ int ServiceYear::length() const
 
 int ServiceYear::daysPassedBy(QDate date) const
 {
-    return int(first.daysTo(date)) + 1;
+    return std::clamp(int(first.daysTo(date)) + 1, 0, length());
 }
 
 int ServiceYear::positionOf(int month) const

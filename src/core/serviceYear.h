@@ -23,7 +23,7 @@ struct ServiceYear {
 
     /// 365 or 366.
     [[nodiscard]] int length() const;
-    /// 1 on its first day.
+    /// From 1 on its first day to its length on its last and after it, and 0 before it.
     [[nodiscard]] int daysPassedBy(QDate date) const;
     /// From 1 for its first month to 12.
     [[nodiscard]] int positionOf(int month) const;

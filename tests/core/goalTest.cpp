@@ -85,6 +85,25 @@ TEST_F(Goal, OfTheYear)
     EXPECT_EQ(year({40, 0}, 12).needed, std::nullopt);
 }
 
+TEST_F(Goal, AYearThatIsOverCountsItsWholeLength)
+{
+    prefs.precuModePersonalYear = 600;
+    const auto progress = [&](int firstYear, QDate today) {
+        return yearlyProgress({{QDate(firstYear, 9, 1)}, {.horas = 32}, 12, 8}, prefs, today);
+    };
+    // On 1 September the year before had ended far behind its goal, not 30 hours ahead of it.
+    EXPECT_EQ(withSign(progress(2017, {2018, 9, 1}).pace), "-566:20");
+    EXPECT_DOUBLE_EQ(progress(2017, {2018, 9, 1}).elapsedShare, 365 / 366.0);
+    EXPECT_DOUBLE_EQ(progress(2017, {2021, 5, 3}).elapsedShare, 365 / 366.0);
+    // The year to August 2020 holds 29 February.
+    EXPECT_EQ(withSign(progress(2019, {2020, 9, 1}).pace), "-568:00");
+    EXPECT_DOUBLE_EQ(progress(2019, {2020, 9, 1}).elapsedShare, 1);
+    // The year in progress, and one that has not begun.
+    EXPECT_DOUBLE_EQ(progress(2017, {2017, 12, 31}).elapsedShare, 122 / 366.0);
+    EXPECT_EQ(withSign(progress(2018, {2018, 8, 31}).pace), "+32:00");
+    EXPECT_DOUBLE_EQ(progress(2018, {2018, 8, 31}).elapsedShare, 0);
+}
+
 TEST_F(Goal, EveryFigureOfTheYearCountsFromItsFirstMonth)
 {
     const std::vector<MonthData> months{{.month = 11, .year = 2017, .horas = 10},

@@ -12,9 +12,11 @@ TEST(ServiceYear, CountsItsRealDays)
         {{2020, 9, 1}, 1}, {{2020, 12, 31}, 122}, {{2021, 1, 1}, 123},
     };
     for (const auto& [date, day] : cases) {
-        EXPECT_EQ(serviceYearOf({date.year(), date.month()}, 9).daysPassedBy(date), day)
-            << testing::PrintToString(date);
+        const ServiceYear year = serviceYearOf({date.year(), date.month()}, 9);
+        EXPECT_EQ(year.daysPassedBy(date), day) << testing::PrintToString(date);
     }
+    EXPECT_EQ(serviceYearOf({2019, 9}, 9).length(), 366);
+    EXPECT_EQ(serviceYearOf({2020, 9}, 9).length(), 365);
 }
 
 TEST(ServiceYear, GroupsTheHistoryAndSumsItsLatestYear)
