@@ -17,12 +17,12 @@ QByteArray contentsOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-std::optional<Preferences> parsed(const QByteArray& bytes)
+std::optional<Preferences> parsed(const QByteArray& bytes, const QString& deviceLanguage = {})
 {
     const QJsonDocument document = QJsonDocument::fromJson(bytes);
     if (!document.isObject())
         return std::nullopt;
-    return Preferences::fromJson(document.object());
+    return Preferences::fromJson(document.object(), deviceLanguage);
 }
 
 QByteArray bytesOf(const Preferences& prefs)
@@ -60,10 +60,10 @@ PreferencesFile::PreferencesFile(const QString& folder)
     : folder_(folder), path_(folder + "/myprefs.json"), stagedPath_(path_ + ".next")
 {}
 
-std::optional<Preferences> PreferencesFile::load()
+std::optional<Preferences> PreferencesFile::load(const QString& deviceLanguage)
 {
     onDisk_ = contentsOf(path_);
-    std::optional<Preferences> prefs = parsed(onDisk_);
+    std::optional<Preferences> prefs = parsed(onDisk_, deviceLanguage);
     damaged_ = !prefs && QFile::exists(path_);
     return prefs;
 }

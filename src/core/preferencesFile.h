@@ -11,8 +11,9 @@ public:
     explicit PreferencesFile(const QString& folder);
 
     /// None on a first run, and when the file cannot be understood. Such a file is set aside as
-    /// myprefs.json.bad before anything is written in its place.
-    [[nodiscard]] std::optional<Preferences> load();
+    /// myprefs.json.bad before anything is written in its place. A file without a language takes
+    /// the device's.
+    [[nodiscard]] std::optional<Preferences> load(const QString& deviceLanguage);
     /// Writes nothing when the file would stay the same.
     Result<> save(const Preferences& prefs);
 
