@@ -54,14 +54,6 @@ GoalProgress progressOf(const Standing& standing)
     return progress;
 }
 
-/// From 1 to 12. Every year that does not start in January starts in September.
-int positionInYear(int month, int yearStartMonth)
-{
-    if (yearStartMonth == 1)
-        return month;
-    return month >= 9 ? month - 8 : month + 4;
-}
-
 } // namespace
 
 bool hasMonthlyGoal(const Preferences& prefs)
@@ -95,8 +87,9 @@ GoalProgress yearlyProgress(const YearTotals& totals, const Preferences& prefs, 
     // In every year, leap or not.
     constexpr double days = 366;
     const Time goal(prefs.precuModePersonalYear, 0);
-    const int elapsed = dayOfServiceYear(today);
-    const int monthsLeft = 12 - positionInYear(totals.latestMonth, prefs.yearStartMonth);
+    // A year that is over counts whole, however long ago it ended.
+    const int elapsed = totals.year.daysPassedBy(today);
+    const int monthsLeft = 12 - totals.year.positionOf(totals.latestMonth);
     return progressOf({
         .goal = goal,
         .done = timeDone(totals.sum, prefs),

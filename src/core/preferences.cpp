@@ -224,11 +224,22 @@ bool isMissing(const QJsonValue& stored)
     return stored.isUndefined() || stored.isNull();
 }
 
+/// Older versions stored a phone number typed as digits alone as a number, and none as 0.
+void readPhoneNumberAsText(QJsonObject& stored)
+{
+    const QJsonValue number = stored.value("sendPhoneNumber");
+    if (const qint64 digits = number.toInteger(-1); number.isDouble() && digits >= 0)
+        stored["sendPhoneNumber"] = digits == 0 ? QString() : QString::number(digits);
+}
+
 /// Gives the keys that older versions did not have their values, where a missing key would
 /// otherwise read as something else.
-void fillIn(QJsonObject& stored)
+void fillIn(QJsonObject& stored, const QString& deviceLanguage)
 {
     const auto lacks = [&](const char* name) { return isMissing(stored.value(name)); };
+    if (lacks("langInUse"))
+        stored["langInUse"] = languageFor(deviceLanguage);
+    readPhoneNumberAsText(stored);
     for (const char* name : {"showTutorial", "autoSave", "showNews"}) {
         if (lacks(name))
             stored[name] = true;
@@ -257,9 +268,9 @@ Preferences Preferences::firstRun()
     return prefs;
 }
 
-Preferences Preferences::fromJson(QJsonObject stored)
+Preferences Preferences::fromJson(QJsonObject stored, const QString& deviceLanguage)
 {
-    fillIn(stored);
+    fillIn(stored, deviceLanguage);
     Preferences prefs;
     QStringList damaged;
     forEachKey(prefs, [&]<class T>(const char* name, T& field, T firstRunValue, Range range = {}) {

@@ -25,8 +25,10 @@ struct ClockDigits {
 /// ranges are in one table in preferences.cpp.
 struct Preferences : Colors {
     [[nodiscard]] static Preferences firstRun();
-    /// Takes what is sound in a stored file and fills in the rest.
-    [[nodiscard]] static Preferences fromJson(QJsonObject stored);
+    /// Takes what is sound in a stored file and fills in the rest. A file without a language
+    /// takes the device's, as a first run does.
+    [[nodiscard]] static Preferences fromJson(QJsonObject stored,
+                                              const QString& deviceLanguage = {});
     [[nodiscard]] QJsonObject toJson() const;
 
     [[nodiscard]] bool hasIosTheme() const { return theme == "IOS"; }

@@ -12,12 +12,12 @@ QByteArray contentsOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-std::optional<Preferences> parsed(const QByteArray& bytes)
+std::optional<Preferences> parsed(const QByteArray& bytes, const QString& deviceLanguage = {})
 {
     const QJsonDocument document = QJsonDocument::fromJson(bytes);
     if (!document.isObject())
         return std::nullopt;
-    return Preferences::fromJson(document.object());
+    return Preferences::fromJson(document.object(), deviceLanguage);
 }
 
 QByteArray bytesOf(const Preferences& prefs)
@@ -31,12 +31,12 @@ PreferencesFile::PreferencesFile(const QString& folder)
     : path_(folder + "/myprefs.json"), file_(path_)
 {}
 
-std::optional<Preferences> PreferencesFile::load()
+std::optional<Preferences> PreferencesFile::load(const QString& deviceLanguage)
 {
     std::ignore = findFile();
     known_ = regularFileAt(file_);
     onDisk_ = known_ ? contentsOf(file_) : QByteArray();
-    std::optional<Preferences> prefs = parsed(onDisk_);
+    std::optional<Preferences> prefs = parsed(onDisk_, deviceLanguage);
     damaged_ = !prefs && known_;
     return prefs;
 }

@@ -15,8 +15,8 @@ public:
 
     /// None on a first run, and when the file cannot be understood. Such a file, and one that
     /// is not this app's and no preferences, is set aside as myprefs.json.bad before anything is
-    /// written in its place.
-    [[nodiscard]] std::optional<Preferences> load();
+    /// written in its place. A file without a language takes the device's.
+    [[nodiscard]] std::optional<Preferences> load(const QString& deviceLanguage);
     /// Writes nothing when the file would stay the same.
     Result<> save(const Preferences& prefs);
 

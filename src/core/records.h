@@ -64,6 +64,8 @@ struct MonthData {
     [[nodiscard]] Time extraTime() const { return {horas2, minutos2}; }
     void setTime(Time to) { std::tie(horas, minutos) = std::pair(to.hours(), to.minutes()); }
     void setExtraTime(Time to) { std::tie(horas2, minutos2) = std::pair(to.hours(), to.minutes()); }
+    /// Only a damaged record has a month outside 1 to 12.
+    [[nodiscard]] bool hasRealMonth() const { return month >= 1 && month <= 12; }
     bool operator==(const MonthData&) const = default;
 };
 

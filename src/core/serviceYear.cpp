@@ -5,6 +5,7 @@
 namespace tallyra {
 namespace {
 
+/// Where the list's years begin, and the figures' unless the preferences say otherwise.
 constexpr int september = 9;
 
 YearMonth monthOf(const MonthData& record)
@@ -12,28 +13,48 @@ YearMonth monthOf(const MonthData& record)
     return {record.year, record.month};
 }
 
-/// The calendar year in which a month's service year begins.
-int startYear(YearMonth month)
+/// The calendar year in which the service year of a month begins.
+int startYear(YearMonth month, int firstMonth)
 {
-    return month.mes >= september ? month.year : month.year - 1;
-}
-
-QDate startOfServiceYear(QDate date)
-{
-    return {startYear({date.year(), date.month()}), september, 1};
+    return month.mes >= firstMonth ? month.year : month.year - 1;
 }
 
 } // namespace
 
-QString serviceYearLabel(int year, int month)
+int ServiceYear::length() const
 {
-    const int start = startYear({year, month});
-    return QString::number(start) + '-' + QString::number(start + 1);
+    return int(first.daysTo(first.addYears(1)));
 }
 
-int dayOfServiceYear(QDate date)
+int ServiceYear::daysPassedBy(QDate date) const
 {
-    return int(startOfServiceYear(date).daysTo(date)) + 1;
+    return std::clamp(int(first.daysTo(date)) + 1, 0, length());
+}
+
+int ServiceYear::positionOf(int month) const
+{
+    return (month - first.month() + 12) % 12 + 1;
+}
+
+bool ServiceYear::holds(YearMonth month) const
+{
+    return serviceYearOf(month, first.month()) == *this;
+}
+
+ServiceYear serviceYearOf(YearMonth month, int firstMonth)
+{
+    return {QDate(startYear(month, firstMonth), firstMonth, 1)};
+}
+
+int serviceYearFirstMonth(const Preferences& prefs)
+{
+    return prefs.yearStartMonth == 1 ? 1 : september;
+}
+
+QString serviceYearLabel(int year, int month)
+{
+    const int start = startYear({year, month}, september);
+    return QString::number(start) + '-' + QString::number(start + 1);
 }
 
 std::vector<MonthData> history(std::vector<MonthData> stored, const std::vector<DayData>& days,
@@ -55,7 +76,7 @@ std::vector<HistoryRow> historyRows(const std::vector<MonthData>& history, bool 
     std::optional<int> heading;
     for (std::size_t i = 0; i < history.size(); ++i) {
         const std::size_t record = newestFirst ? history.size() - 1 - i : i;
-        const int year = startYear(monthOf(history[record]));
+        const int year = startYear(monthOf(history[record]), september);
         if (std::exchange(heading, year) != year)
             rows.push_back({.record = record, .isHeading = true});
         rows.push_back({.record = record});
@@ -63,12 +84,18 @@ std::vector<HistoryRow> historyRows(const std::vector<MonthData>& history, bool 
     return rows;
 }
 
-YearTotals latestYearTotals(const std::vector<MonthData>& history)
+YearTotals latestYearTotals(const std::vector<MonthData>& history, const Preferences& prefs,
+                            QDate today)
 {
-    const YearMonth latest = monthOf(history.back());
-    YearTotals totals{.latestMonth = latest.mes};
+    YearMonth latest{today.year(), today.month()};
     for (const MonthData& record : history) {
-        if (startYear(monthOf(record)) == startYear(latest)) {
+        if (record.hasRealMonth())
+            latest = monthOf(record);
+    }
+    YearTotals totals{.year = serviceYearOf(latest, serviceYearFirstMonth(prefs)),
+                      .latestMonth = latest.mes};
+    for (const MonthData& record : history) {
+        if (record.hasRealMonth() && totals.year.holds(monthOf(record))) {
             addActivity(totals.sum, record);
             ++totals.mesesContados;
         }
@@ -83,8 +110,8 @@ std::vector<YearMonth> monthsToAdd(const std::vector<MonthData>& stored, const P
     const YearMonth inProgress{prefs.periodYear, prefs.periodMonth};
 
     std::vector<YearMonth> months;
-    for (QDate first = startOfServiceYear(lastMonth).addYears(-1); first <= lastMonth;
-         first = first.addMonths(1)) {
+    const QDate start = serviceYearOf({lastMonth.year(), lastMonth.month()}, september).first;
+    for (QDate first = start.addYears(-1); first <= lastMonth; first = first.addMonths(1)) {
         const YearMonth month{first.year(), first.month()};
         const bool isInProgress = prefs.isPeriodActive && month == inProgress;
         if (!isInProgress && std::ranges::count(stored, month, monthOf) == 0)

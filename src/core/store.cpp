@@ -37,7 +37,7 @@ Store::Store(const QString& folder)
 
 Result<> Store::open(const QString& deviceLanguage)
 {
-    if (const std::optional<Preferences> stored = file_.load())
+    if (const std::optional<Preferences> stored = file_.load(deviceLanguage))
         prefs = *stored;
     else
         prefs.langInUse = languageFor(deviceLanguage);

@@ -1,6 +1,7 @@
 #include "platform/text.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 
 namespace tallyra {
@@ -18,6 +19,22 @@ double alignedShare(Align align)
 QString withLineBreaksAs(QString text, QChar replacement)
 {
     return text.replace("\r\n", "\n").replace('\n', replacement);
+}
+
+/// The blank room after the ink of a line's last character.
+double roomAfterInk(const QTextLine& line)
+{
+    double inkEnd = line.x();
+    for (const QGlyphRun& run : line.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            const QRectF ink = run.rawFont().pathForGlyph(glyphs[i]).boundingRect();
+            if (!ink.isEmpty())
+                inkEnd = std::max(inkEnd, positions[i].x() + ink.right());
+        }
+    }
+    return std::max(line.x() + line.naturalTextWidth() - inkEnd, 0.0);
 }
 
 } // namespace
@@ -73,6 +90,9 @@ Text::Layout Text::layOut(const QString& text, double size, const Options& optio
             width = std::max(width, line.naturalTextWidth());
     }
     lines.endLayout();
+
+    if (options.endsAtInk && !options.wrapWidth && lines.lineCount() == 1)
+        width -= roomAfterInk(lines.lineAt(0));
 
     layout.shownLines = lines.lineCount();
     for (int i = 0; i < layout.shownLines; ++i) {

@@ -30,6 +30,10 @@ public:
         /// The share of its size to which the text may shrink; 1 for not at all.
         double minScale = 0.65;
         bool embossed = false;
+        /// Ends at the ink of its last character, not at the room that the font gives it. Digits
+        /// are all as wide, and a 1 has blank room at its right, which would stand between a
+        /// number and what follows it.
+        bool endsAtInk = false;
     };
 
     Text(Node& parent, Options options);

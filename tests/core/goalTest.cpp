@@ -33,9 +33,12 @@ struct Goal : testing::Test {
     /// Over four months, on the 122nd day.
     [[nodiscard]] GoalProgress year(Time logged, int latestMonth) const
     {
-        return yearlyProgress(
-            {{.horas = logged.hours(), .minutos = logged.minutes()}, 4, latestMonth}, prefs,
-            {2017, 12, 31});
+        const YearMonth latest{latestMonth >= 9 ? 2017 : 2018, latestMonth};
+        return yearlyProgress({serviceYearOf(latest, serviceYearFirstMonth(prefs)),
+                               {.horas = logged.hours(), .minutos = logged.minutes()},
+                               4,
+                               latestMonth},
+                              prefs, {2017, 12, 31});
     }
 
     /// The goals are 20 and 120 hours.
@@ -80,6 +83,44 @@ TEST_F(Goal, OfTheYear)
     prefs.yearStartMonth = 1;
     EXPECT_EQ(year({40, 0}, 8).needed, Time(20, 0));
     EXPECT_EQ(year({40, 0}, 12).needed, std::nullopt);
+}
+
+TEST_F(Goal, AYearThatIsOverCountsItsWholeLength)
+{
+    prefs.precuModePersonalYear = 600;
+    const auto progress = [&](int firstYear, QDate today) {
+        return yearlyProgress({{QDate(firstYear, 9, 1)}, {.horas = 32}, 12, 8}, prefs, today);
+    };
+    // On 1 September the year before had ended far behind its goal, not 30 hours ahead of it.
+    EXPECT_EQ(withSign(progress(2017, {2018, 9, 1}).pace), "-566:20");
+    EXPECT_DOUBLE_EQ(progress(2017, {2018, 9, 1}).elapsedShare, 365 / 366.0);
+    EXPECT_DOUBLE_EQ(progress(2017, {2021, 5, 3}).elapsedShare, 365 / 366.0);
+    // The year to August 2020 holds 29 February.
+    EXPECT_EQ(withSign(progress(2019, {2020, 9, 1}).pace), "-568:00");
+    EXPECT_DOUBLE_EQ(progress(2019, {2020, 9, 1}).elapsedShare, 1);
+    // The year in progress, and one that has not begun.
+    EXPECT_DOUBLE_EQ(progress(2017, {2017, 12, 31}).elapsedShare, 122 / 366.0);
+    EXPECT_EQ(withSign(progress(2018, {2018, 8, 31}).pace), "+32:00");
+    EXPECT_DOUBLE_EQ(progress(2018, {2018, 8, 31}).elapsedShare, 0);
+}
+
+TEST_F(Goal, EveryFigureOfTheYearCountsFromItsFirstMonth)
+{
+    const std::vector<MonthData> months{{.month = 11, .year = 2017, .horas = 10},
+                                        {.month = 1, .year = 2018, .horas = 5},
+                                        {.month = 2, .year = 2018, .horas = 6}};
+    const QDate today(2018, 3, 15);
+    // 15 March is the 196th day from 1 September, and the 74th from 1 January.
+    const std::vector<std::tuple<int, Time, int, int>> cases{
+        {9, {21, 0}, 3, 196}, {5, {21, 0}, 3, 196}, {1, {11, 0}, 2, 74}};
+    for (const auto& [firstMonth, done, counted, elapsed] : cases) {
+        prefs.yearStartMonth = firstMonth;
+        const YearTotals totals = latestYearTotals(months, prefs, today);
+        EXPECT_EQ(totals.sum.time(), done) << firstMonth;
+        EXPECT_EQ(totals.mesesContados, counted) << firstMonth;
+        EXPECT_DOUBLE_EQ(yearlyProgress(totals, prefs, today).elapsedShare, elapsed / 366.0)
+            << firstMonth;
+    }
 }
 
 } // namespace

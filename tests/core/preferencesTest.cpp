@@ -1,5 +1,6 @@
 #include "testing.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
 namespace tallyra {
@@ -29,6 +30,26 @@ TEST(PreferencesJson, AnOlderFileIsFilledInAndUnsoundValuesAreReplaced)
     for (const QString& key : expected.keys())
         EXPECT_EQ(read[key], expected[key]) << key.toStdString();
     EXPECT_FALSE(read.contains("showAdvertencias"));
+}
+
+TEST(PreferencesJson, AStoredPhoneNumberKeepsItsDigits)
+{
+    const std::vector<std::pair<QJsonValue, QString>> cases{
+        {0, ""},  {"0", "0"}, {612345678, "612345678"}, {qint64{34612345678}, "34612345678"},
+        {-5, ""}, {1.5, ""},  {"+34 612", "+34 612"},   {QJsonValue::Null, ""},
+    };
+    for (const auto& [stored, number] : cases) {
+        EXPECT_EQ(Preferences::fromJson({{"sendPhoneNumber", stored}}).sendPhoneNumber, number)
+            << QJsonDocument(QJsonArray{stored}).toJson(QJsonDocument::Compact).toStdString();
+    }
+}
+
+TEST(PreferencesJson, AFileWithoutALanguageTakesTheDevicesOne)
+{
+    EXPECT_EQ(Preferences::fromJson({}, "pt-BR").langInUse, "pt");
+    EXPECT_EQ(Preferences::fromJson({}, "nb-NO").langInUse, "en");
+    EXPECT_EQ(Preferences::fromJson({{"langInUse", "ka"}}, "pt-BR").langInUse, "ka");
+    EXPECT_EQ(Preferences::fromJson({{"langInUse", "xx"}}, "pt-BR").langInUse, "en");
 }
 
 } // namespace

@@ -11,8 +11,12 @@ TEST(ServiceYear, CountsItsRealDays)
         {{2018, 9, 1}, 1}, {{2019, 8, 31}, 365},  {{2020, 8, 31}, 366},
         {{2020, 9, 1}, 1}, {{2020, 12, 31}, 122}, {{2021, 1, 1}, 123},
     };
-    for (const auto& [date, day] : cases)
-        EXPECT_EQ(dayOfServiceYear(date), day) << testing::PrintToString(date);
+    for (const auto& [date, day] : cases) {
+        const ServiceYear year = serviceYearOf({date.year(), date.month()}, 9);
+        EXPECT_EQ(year.daysPassedBy(date), day) << testing::PrintToString(date);
+    }
+    EXPECT_EQ(serviceYearOf({2019, 9}, 9).length(), 366);
+    EXPECT_EQ(serviceYearOf({2020, 9}, 9).length(), 365);
 }
 
 TEST(ServiceYear, GroupsTheHistoryAndSumsItsLatestYear)
@@ -29,10 +33,35 @@ TEST(ServiceYear, GroupsTheHistoryAndSumsItsLatestYear)
     EXPECT_EQ(serviceYearLabel(2017, 8), "2016-2017");
     EXPECT_EQ(serviceYearLabel(2017, 9), "2017-2018");
 
-    const YearTotals totals = latestYearTotals(months);
+    const YearTotals totals = latestYearTotals(months, Preferences::firstRun(), {2017, 11, 5});
     EXPECT_EQ(totals.sum.time(), Time(2, 10));
     EXPECT_EQ(totals.mesesContados, 2);
     EXPECT_EQ(totals.latestMonth, 10);
+}
+
+TEST(ServiceYear, ADamagedMonthIsListedButCountsInNoYear)
+{
+    const Preferences prefs = Preferences::firstRun();
+    const QDate today(2018, 3, 15);
+    const std::vector<MonthData> damaged{{.month = 13, .year = 2018, .horas = 100},
+                                         {.month = 0, .year = 2019, .horas = 50}};
+    std::vector<MonthData> months = damaged;
+    months.push_back({.month = 10, .year = 2017, .horas = 1, .minutos = 50});
+    months = history(months, {}, prefs);
+    EXPECT_EQ(historyRows(months, false).size(), 5U);
+
+    YearTotals totals = latestYearTotals(months, prefs, today);
+    EXPECT_EQ(totals.year.first, QDate(2017, 9, 1));
+    EXPECT_EQ(totals.sum.time(), Time(1, 50));
+    EXPECT_EQ(totals.mesesContados, 1);
+    EXPECT_EQ(totals.latestMonth, 10);
+
+    // Without another record, the year is today's and holds nothing.
+    totals = latestYearTotals(history(damaged, {}, prefs), prefs, today);
+    EXPECT_EQ(totals.year.first, QDate(2017, 9, 1));
+    EXPECT_EQ(totals.sum.time(), Time());
+    EXPECT_EQ(totals.mesesContados, 0);
+    EXPECT_EQ(totals.latestMonth, 3);
 }
 
 TEST(ServiceYear, OffersPastMonthsThatHaveNoRecord)

@@ -21,7 +21,45 @@ struct DayScreen : AppTest {
     {
         return app.textOf(id + "Hours") + ':' + app.textOf(id + "Minutes");
     }
+
+    /// The blank columns between the ink of the hours and that of the colon, as drawn.
+    [[nodiscard]] int gapBeforeColon(const QString& id) const
+    {
+        const QImage shot = app.stage().screenshot();
+        const QRect hours = app.find<Text>(id + "Hours").stageFrame().toRect();
+        const StoredColor& background = app.prefs().userBackGroundColor;
+        const QColor blank =
+            QColor::fromRgbF(float(background.r), float(background.g), float(background.b));
+        const auto inked = [&](int x) {
+            for (int y = hours.top(); y <= hours.bottom(); ++y) {
+                const QColor pixel = shot.pixelColor(x, y);
+                if (std::abs(pixel.red() - blank.red()) + std::abs(pixel.green() - blank.green())
+                        + std::abs(pixel.blue() - blank.blue())
+                    > 90)
+                    return true;
+            }
+            return false;
+        };
+        int x = int(app.find<Text>(id + "Colon").stageFrame().center().x());
+        while (inked(x))
+            --x;
+        int gap = 0;
+        for (; !inked(x) && x > hours.left(); --x)
+            ++gap;
+        return gap;
+    }
 };
+
+TEST_F(DayScreen, TheHoursStandAsCloseToTheColonWhateverTheirLastDigit)
+{
+    std::vector<int> gaps;
+    for (const int hours : {1, 2, 4, 7, 11, 20}) {
+        app.openDay({.horas = hours, .minutos = 50});
+        ASSERT_EQ(shownTime("time"), QString::number(hours) + ":50");
+        gaps.push_back(gapBeforeColon("time"));
+    }
+    EXPECT_LE(std::ranges::max(gaps) - std::ranges::min(gaps), 2) << testing::PrintToString(gaps);
+}
 
 TEST_F(DayScreen, TheFirstTapStoresTheDayAndStartsTheMonth)
 {

@@ -31,6 +31,19 @@ TEST_F(StartUp, AFirstRunLeavesBothFilesInTheDevicesLanguage)
               QString(QJsonDocument(expected).toJson()));
 }
 
+TEST_F(StartUp, AFileWithoutALanguageTakesTheDevicesOne)
+{
+    app.start();
+    app.stop();
+    QJsonObject prefs = app.folder.prefs();
+    prefs.remove("langInUse");
+    app.folder.writePrefs(prefs);
+    app.device.languageTag = "es_MX";
+    app.start();
+    EXPECT_THAT(app.texts(), testing::IsSupersetOf({"Día", "Mes", "Año"}));
+    EXPECT_EQ(app.folder.prefs()["langInUse"], "es");
+}
+
 TEST_F(StartUp, AnUpgradeKeepsEveryRecordAndWhoWasStudiedWith)
 {
     app.folder.writeFilesOfVersion1();

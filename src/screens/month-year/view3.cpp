@@ -77,7 +77,7 @@ void View3::drawLiveMark(Node& row) const
 
 void View3::drawTotals(GoalBand& band) const
 {
-    const YearTotals totals = latestYearTotals(history_);
+    const YearTotals totals = latestYearTotals(history_, prefs, today);
     const auto [pub, vid, hours, extra, rev, studies] = ActivityFigures("total", totals.sum);
     if (prefs.ldc) {
         band.drawTotals({{pub, 0.06}, {vid, 0.23}, {hours, 0.38}, {extra, 0.62}, {rev, 0.83}},
