@@ -3,7 +3,37 @@
 #include <QSqlError>
 #include <QVariant>
 
+#include <cerrno>
+
 namespace tallyra {
+namespace {
+
+/// The cause of an error of SQLite, by its primary code. SQLite names a full disk only when the
+/// system says so in a short write; for other failures of input or output the system's error number
+/// tells.
+Cause causeOf(const QSqlError& error, int systemError)
+{
+    constexpr int primaryCode = 0xff;
+    switch (error.nativeErrorCode().toInt() & primaryCode) {
+    case 5: // SQLITE_BUSY
+    case 6: // SQLITE_LOCKED
+        return Cause::locked;
+    case 8:  // SQLITE_READONLY
+    case 14: // SQLITE_CANTOPEN
+        return Cause::notWritable;
+    case 11: // SQLITE_CORRUPT
+    case 26: // SQLITE_NOTADB
+        return Cause::damaged;
+    case 13: // SQLITE_FULL
+        return Cause::noSpace;
+    case 10: // SQLITE_IOERR
+        return failureFromErrno(systemError, {}).cause;
+    default:
+        return Cause::unknown;
+    }
+}
+
+} // namespace
 
 Connection::Connection(const QString& path)
     : database_(QSqlDatabase::addDatabase("QSQLITE", QString::number(quintptr(this))))
@@ -22,7 +52,9 @@ Connection::~Connection()
 
 Result<int> Connection::run(const QString& sql, const QStringList& values, const RowReader& readRow)
 {
-    const Result<int> result = execute(sql, values, readRow);
+    Result<int> result = execute(sql, values, readRow);
+    if (!result)
+        failure_ = result.failure();
     // A file that was read-only when it was opened stays so until it is opened again.
     if (!result && !inTransaction_)
         close();
@@ -33,45 +65,55 @@ Result<int> Connection::execute(const QString& sql, const QStringList& values,
                                 const RowReader& readRow)
 {
     if (!database_.isOpen() && !database_.open())
-        return failed;
+        return failureOf(database_.lastError());
 
     QSqlQuery query(database_);
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        return failed;
+        return failureOf(query.lastError());
     // A null QString would bind as NULL.
     for (const QString& value : values)
         query.addBindValue(value.isNull() ? u""_qs : value);
     if (!query.exec())
-        return failed;
+        return failureOf(query.lastError());
 
     while (readRow && query.next())
         readRow(query);
     if (query.lastError().isValid())
-        return failed;
+        return failureOf(query.lastError());
     return query.numRowsAffected();
 }
 
 Result<QStringList> Connection::column(const QString& sql, const QStringList& values)
 {
     QStringList texts;
-    if (!run(sql, values, [&](const QSqlQuery& row) { texts << row.value(0).toString(); }))
-        return failed;
+    const Result<int> ran =
+        run(sql, values, [&](const QSqlQuery& row) { texts << row.value(0).toString(); });
+    if (!ran)
+        return ran.failure();
     return texts;
 }
 
 Result<> Connection::transaction(const std::function<bool()>& work)
 {
     if (inTransaction_)
-        return doneIf(work());
+        return work() ? Result<>(done) : failure_;
 
     inTransaction_ = true;
+    failure_ = {};
     const bool committed = run("BEGIN") && work() && run("COMMIT");
     inTransaction_ = false;
     // Closing rolls back whatever was not committed.
-    if (!committed)
+    if (!committed) {
         close();
-    return doneIf(committed);
+        return failure_;
+    }
+    return done;
+}
+
+Failed Connection::failureOf(const QSqlError& error) const
+{
+    return failure(causeOf(error, errno), database_.databaseName());
 }
 
 void Connection::close()

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -31,10 +32,12 @@ QByteArray bytesOf(const Preferences& prefs)
 }
 
 /// QSaveFile's own commit ignores a failed flush or sync, which is how a full disk shows.
-bool writeThrough(QFileDevice& file, const QByteArray& bytes)
+Result<> writeThrough(QFileDevice& file, const QByteArray& bytes)
 {
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush()
-           && ::fdatasync(file.handle()) == 0;
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush()
+        && ::fdatasync(file.handle()) == 0)
+        return done;
+    return failureFromErrno(errno, file.fileName());
 }
 
 /// Makes a rename in the folder last. Not every file system can, and then it is as good as it gets.
@@ -73,8 +76,12 @@ Result<> PreferencesFile::save(const Preferences& prefs)
     const QByteArray bytes = bytesOf(prefs);
     if (bytes != onDisk_) {
         QSaveFile file(path_);
-        if (!setAsideDamagedFile() || !writeThrough(file, bytes) || !file.commit())
-            return failed;
+        if (Result<> setAside = setAsideDamagedFile(); !setAside)
+            return setAside;
+        if (Result<> written = writeThrough(file, bytes); !written)
+            return written;
+        if (!file.commit())
+            return failureFromErrno(errno, path_);
         onDisk_ = bytes;
         syncFolder(folder_);
     }
@@ -86,10 +93,13 @@ Result<> PreferencesFile::stage(const Preferences& prefs)
 {
     staged_ = bytesOf(prefs);
     // No need for an atomic write: a torn file is not JSON, and is then taken for none.
-    if (QFile file(stagedPath_); writeThrough(file, staged_))
-        return done;
-    dropStaged();
-    return failed;
+    Result<> written = [this] {
+        QFile file(stagedPath_);
+        return writeThrough(file, staged_);
+    }();
+    if (!written)
+        dropStaged();
+    return written;
 }
 
 std::optional<Preferences> PreferencesFile::loadStaged() const
@@ -112,7 +122,9 @@ void PreferencesFile::dropStaged()
 Result<> PreferencesFile::setAsideDamagedFile()
 {
     damaged_ = damaged_ && QFile::exists(path_) && !replace(path_ + ".bad", path_);
-    return doneIf(!damaged_);
+    if (damaged_)
+        return failureFromErrno(errno, path_);
+    return done;
 }
 
 } // namespace tallyra
