@@ -5,18 +5,48 @@
 #include <QSqlError>
 #include <QVariant>
 
+#include <cerrno>
+
 namespace tallyra {
 namespace {
 
 /// Under either journal, a commit is on the disk before it returns, and survives a power cut.
 /// Write-ahead, it takes one sync. A file system without shared memory keeps the rollback journal,
-/// whose deletion is the commit and must reach the folder too.
-bool makesCommitsLast(const QSqlDatabase& database)
+/// whose deletion is the commit and must reach the folder too. Gives the error that kept it from
+/// doing so, or none.
+std::optional<QSqlError> makeCommitsLast(const QSqlDatabase& database)
 {
     QSqlQuery query(database);
     const bool writeAhead = query.exec("PRAGMA journal_mode = WAL") && query.next()
                             && query.value(0).toString() == "wal";
-    return query.exec(writeAhead ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = EXTRA");
+    if (query.exec(writeAhead ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = EXTRA"))
+        return std::nullopt;
+    return query.lastError();
+}
+
+/// The cause of an error of SQLite, by its primary code. SQLite names a full disk only when the
+/// system says so in a short write; for other failures of input or output the system's error number
+/// tells.
+Cause causeOf(const QSqlError& error, int systemError)
+{
+    constexpr int primaryCode = 0xff;
+    switch (error.nativeErrorCode().toInt() & primaryCode) {
+    case 5: // SQLITE_BUSY
+    case 6: // SQLITE_LOCKED
+        return Cause::locked;
+    case 8:  // SQLITE_READONLY
+    case 14: // SQLITE_CANTOPEN
+        return Cause::notWritable;
+    case 11: // SQLITE_CORRUPT
+    case 26: // SQLITE_NOTADB
+        return Cause::damaged;
+    case 13: // SQLITE_FULL
+        return Cause::noSpace;
+    case 10: // SQLITE_IOERR
+        return failureFromErrno(systemError, {}).cause;
+    default:
+        return Cause::unknown;
+    }
 }
 
 } // namespace
@@ -38,7 +68,9 @@ Connection::~Connection()
 
 Result<int> Connection::run(const QString& sql, const QStringList& values, const RowReader& readRow)
 {
-    const Result<int> result = execute(sql, values, readRow);
+    Result<int> result = execute(sql, values, readRow);
+    if (!result)
+        failure_ = result.failure();
     // A file that was read-only when it was opened stays so until it is opened again.
     if (!result && !inTransaction_)
         close();
@@ -48,58 +80,76 @@ Result<int> Connection::run(const QString& sql, const QStringList& values, const
 Result<int> Connection::execute(const QString& sql, const QStringList& values,
                                 const RowReader& readRow)
 {
-    if (!database_.isOpen() && !open())
-        return failed;
+    if (!database_.isOpen()) {
+        if (Result<> opened = open(); !opened)
+            return opened.failure();
+    }
 
     QSqlQuery query(database_);
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        return failed;
+        return failureOf(query.lastError());
     // A null QString would bind as NULL.
     for (const QString& value : values)
         query.addBindValue(value.isNull() ? u""_qs : value);
     if (!query.exec())
-        return failed;
+        return failureOf(query.lastError());
 
     while (readRow && query.next())
         readRow(query);
     if (query.lastError().isValid())
-        return failed;
+        return failureOf(query.lastError());
     return query.numRowsAffected();
 }
 
 Result<QStringList> Connection::column(const QString& sql, const QStringList& values)
 {
     QStringList texts;
-    if (!run(sql, values, [&](const QSqlQuery& row) { texts << row.value(0).toString(); }))
-        return failed;
+    const Result<int> ran =
+        run(sql, values, [&](const QSqlQuery& row) { texts << row.value(0).toString(); });
+    if (!ran)
+        return ran.failure();
     return texts;
 }
 
 Result<> Connection::transaction(const std::function<bool()>& work)
 {
     if (inTransaction_)
-        return doneIf(work());
+        return work() ? Result<>(done) : failure_;
 
     inTransaction_ = true;
+    failure_ = {};
     const bool committed = run("BEGIN") && work() && run("COMMIT");
     inTransaction_ = false;
     // Closing rolls back whatever was not committed.
-    if (!committed)
+    if (!committed) {
         close();
-    return doneIf(committed);
+        return failure_;
+    }
+    return done;
 }
 
-bool Connection::open()
+Failed Connection::failureOf(const QSqlError& error) const
+{
+    return failure(causeOf(error, errno), database_.databaseName());
+}
+
+Result<> Connection::open()
 {
     // SQLite would make a new file that everyone may read.
     const std::optional<QString> file = followLinks(database_.databaseName());
-    if (!file || !makeFileIfMissing(*file) || !database_.open())
-        return false;
-    if (makesCommitsLast(database_))
-        return true;
-    database_.close();
-    return false;
+    if (!file)
+        return failure(Cause::unknown, database_.databaseName());
+    if (!makeFileIfMissing(*file))
+        return failureFromErrno(errno, *file);
+    if (!database_.open())
+        return failureOf(database_.lastError());
+    if (const std::optional<QSqlError> error = makeCommitsLast(database_)) {
+        const Failed why = failureOf(*error);
+        database_.close();
+        return why;
+    }
+    return done;
 }
 
 void Connection::close()

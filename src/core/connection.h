@@ -3,6 +3,7 @@
 #include "core/result.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -26,15 +27,19 @@ public:
     /// The first column of every row, as text.
     Result<QStringList> column(const QString& sql, const QStringList& values = {});
     /// All of the work takes effect, or none of it. Inside another transaction it is part of that.
+    /// When the work fails, the cause is that of the statement that failed last.
     Result<> transaction(const std::function<bool()>& work);
     void close();
 
 private:
-    bool open();
+    Result<> open();
     Result<int> execute(const QString& sql, const QStringList& values, const RowReader& readRow);
+    [[nodiscard]] Failed failureOf(const QSqlError& error) const;
 
     QSqlDatabase database_;
     bool inTransaction_ = false;
+    /// That of the latest statement that failed.
+    Failed failure_;
 };
 
 } // namespace tallyra

@@ -49,8 +49,8 @@ Result<int> saveByName(Connection& connection, const schema::Table<Record>& tabl
                        const QString& nameColumn, const QString& name, const Record& record)
 {
     const Rows named(connection, table, {nameColumn + " = ? COLLATE NOCASE", {encoded(name)}});
-    if (!named.upsert(record, nameColumn))
-        return failed;
+    if (const Result<int> saved = named.upsert(record, nameColumn); !saved)
+        return saved.failure();
     return named.first().map([](const std::optional<Record>& row) { return row ? row->id : 0; });
 }
 
@@ -81,7 +81,11 @@ Result<> Database::seedIdiomas(const Idioma& local)
 {
     const Rows languages(connection_, schema::idiomas);
     const Result<bool> seeded = languages.exist();
-    return doneIf(seeded && (*seeded || languages.insert(local)));
+    if (!seeded)
+        return seeded.failure();
+    if (*seeded)
+        return done;
+    return languages.insert(local).map([](int /*rows*/) { return done; });
 }
 
 void Database::dbMaintenance(Preferences& prefs)
@@ -128,8 +132,8 @@ Result<Deleted> Database::deleteDayData(int year, int month, int day)
 
 Result<> Database::deleteAllDayData()
 {
-    if (!Rows(connection_, schema::period).remove())
-        return failed;
+    if (const Result<int> removed = Rows(connection_, schema::period).remove(); !removed)
+        return removed.failure();
     compact();
     return done;
 }
@@ -177,9 +181,9 @@ Result<std::optional<Persona>> Database::getPersona(int id)
 
 Result<Saved> Database::saveNewPersona(const Persona& record)
 {
-    if (!Rows(connection_, schema::personas).insert(record))
-        return failed;
-    return Saved::inserted;
+    return Rows(connection_, schema::personas).insert(record).map([](int /*rows*/) {
+        return Saved::inserted;
+    });
 }
 
 Result<bool> Database::updatePersona(int id, const Persona& record)
@@ -242,8 +246,7 @@ Result<int> Database::updateTerritorio(const Territorio& record)
 
 Result<bool> Database::ifTerritorioUsed(int id)
 {
-    const Result<bool> byPerson =
-        Rows(connection_, schema::personas, holds("territorio", id)).exist();
+    Result<bool> byPerson = Rows(connection_, schema::personas, holds("territorio", id)).exist();
     if (!byPerson || *byPerson)
         return byPerson;
     return Rows(connection_, schema::subterritorios, holds("idterritorio", id)).exist();

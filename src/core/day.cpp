@@ -81,7 +81,9 @@ void emptyWorkingCopy(Preferences& prefs, QDate date)
 Result<> loadWorkingCopy(Store& store, QDate date)
 {
     const auto rows = store.getDayData(date.year(), date.month(), date.day());
-    if (!rows || !date.isValid())
+    if (!rows)
+        return rows.failure();
+    if (!date.isValid())
         return failed;
     if (rows->empty())
         emptyWorkingCopy(store.prefs, date);
@@ -101,8 +103,8 @@ std::optional<const char*> dayChangeRefusal(const Preferences& prefs)
 
 Result<> holdDay(Store& store, QDate date)
 {
-    if (!loadWorkingCopy(store, date))
-        return failed;
+    if (Result<> loaded = loadWorkingCopy(store, date); !loaded)
+        return loaded;
     store.prefs.isDayActive = true;
     return done;
 }
@@ -213,8 +215,8 @@ Result<DaySaved> saveActiveDay(Store& store)
         return day.isEmpty() ? bool(store.deleteDayData(day.year, day.month, day.day))
                              : bool(store.saveDayData(day.year, day.month, day.day, day));
     };
-    if (!store.commit(next, writeRow))
-        return failed;
+    if (const Result<> committed = store.commit(next, writeRow); !committed)
+        return committed.failure();
     return saved;
 }
 
@@ -223,7 +225,7 @@ Result<> reconcileMonthInProgress(Store& store)
     Preferences& prefs = store.prefs;
     const auto stored = store.getTablaPeriod();
     if (!stored)
-        return failed;
+        return stored.failure();
 
     std::vector<DayData> days = *stored;
     std::erase_if(days, [](const DayData& day) {

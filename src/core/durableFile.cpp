@@ -99,7 +99,9 @@ std::optional<FileId> writeNewFile(const QString& path, const QByteArray& bytes)
     const bool written = ownedByTheUserAlone(file) && writeAll(file, bytes)
                          && ::fdatasync(file) == 0 && ::fstat(file, &status) == 0;
     if (::close(file) != 0 || !written) {
+        const int error = errno;
         ::unlink(name.constData());
+        errno = error;
         return std::nullopt;
     }
     syncFolderOf(path);
@@ -114,7 +116,9 @@ bool makeFileIfMissing(const QString& path)
         return errno == EEXIST;
     const bool made = ownedByTheUserAlone(file) && ::fsync(file) == 0;
     if (::close(file) != 0 || !made) {
+        const int error = errno;
         ::unlink(native(path).constData());
+        errno = error;
         return false;
     }
     syncFolderOf(path);

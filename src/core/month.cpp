@@ -69,7 +69,7 @@ Result<int> closePeriod(Store& store, QDate today)
     const auto days = store.getTablaPeriod(true);
     const auto stored = store.getMonthData(next.periodYear, next.periodMonth);
     if (!days || !stored)
-        return failed;
+        return firstFailure(days, stored);
 
     MonthData record = periodTotals(*days);
     record.precursor = next.precuMode;
@@ -88,8 +88,8 @@ Result<int> closePeriod(Store& store, QDate today)
         return store.saveMonthData(next.periodYear, next.periodMonth, record)
                && store.deleteAllDayData();
     };
-    if (!store.commit(next, replaceDays))
-        return failed;
+    if (const Result<> committed = store.commit(next, replaceDays); !committed)
+        return committed.failure();
     store.compact();
     return heldBack;
 }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <cerrno>
 
 namespace tallyra {
 namespace {
@@ -47,17 +48,23 @@ Result<> PreferencesFile::save(const Preferences& prefs)
         dropStaged();
         return done;
     }
-    return doneIf(stage(prefs) && promoteStaged());
+    if (Result<> staged = stage(prefs); !staged)
+        return staged;
+    return promoteStaged();
 }
 
 Result<> PreferencesFile::stage(const Preferences& prefs)
 {
-    if (!findFile() || !setAsideDamagedFile())
-        return failed;
+    if (Result<> found = findFile(); !found)
+        return found;
+    if (Result<> setAside = setAsideDamagedFile(); !setAside)
+        return setAside;
     staged_ = bytesOf(prefs);
     // No need for an atomic write: a torn file is not JSON, and is then taken for none.
     stagedId_ = writeNewFile(stagedPath(), staged_);
-    return doneIf(stagedId_.has_value());
+    if (!stagedId_)
+        return failureFromErrno(errno, stagedPath());
+    return done;
 }
 
 std::optional<Preferences> PreferencesFile::loadStaged() const
@@ -68,7 +75,7 @@ std::optional<Preferences> PreferencesFile::loadStaged() const
 Result<> PreferencesFile::promoteStaged()
 {
     if (!moveFile(stagedPath(), file_))
-        return failed;
+        return failureFromErrno(errno, file_);
     known_ = stagedId_;
     onDisk_ = staged_;
     return done;
@@ -96,7 +103,7 @@ Result<> PreferencesFile::setAsideDamagedFile()
         damaged_ = found && !parsed(contentsOf(file_));
     }
     if (damaged_ && !moveFile(file_, file_ + ".bad"))
-        return failed;
+        return failureFromErrno(errno, file_);
     if (std::exchange(damaged_, false))
         known_.reset();
     return done;

@@ -1,37 +1,94 @@
 #pragma once
 
+#include <QFileInfo>
+#include <QString>
+
+#include <cerrno>
 #include <optional>
 #include <utility>
 #include <variant>
 
 namespace tallyra {
 
-struct Failed {};
-inline constexpr Failed failed;
+/// Why the storage refused, as far as the user can do something about it.
+enum class Cause {
+    unknown,
+    noSpace,
+    /// The folder, or the file in it, may not be written.
+    notWritable,
+    /// Another program holds the database.
+    locked,
+    /// The file does not hold what it should: it fails the integrity check.
+    damaged,
+};
 
-/// What a read or a write came to: its value, or that the storage refused it.
+/// A refusal, with its cause and, where it helps the user, the file or folder that it concerns.
+struct Failed {
+    Cause cause = Cause::unknown;
+    QString path;
+};
+inline const Failed failed;
+
+/// A refusal concerning a file. It names the folder when that is what may not be written, and
+/// nothing when the disk is full.
+inline Failed failure(Cause cause, const QString& file)
+{
+    switch (cause) {
+    case Cause::notWritable:
+        return {cause, QFileInfo(file).absolutePath()};
+    case Cause::locked:
+    case Cause::damaged:
+        return {cause, file};
+    case Cause::noSpace:
+    case Cause::unknown:
+        break;
+    }
+    return {cause, {}};
+}
+
+/// What an error number of the system says about a file.
+inline Failed failureFromErrno(int error, const QString& file)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return failure(Cause::noSpace, file);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return failure(Cause::notWritable, file);
+    default:
+        return failure(Cause::unknown, file);
+    }
+}
+
+/// What a read or a write came to: its value, or that the storage refused it and why.
 template <class T = std::monostate>
 class [[nodiscard]] Result {
 public:
     Result(T value) : value_(std::move(value)) {}
-    Result(Failed /*failed*/) {}
+    Result(Failed failure) : failure_(std::move(failure)) {}
 
     explicit operator bool() const { return value_.has_value(); }
     const T& operator*() const& { return *value_; }
     T operator*() && { return *std::move(value_); }
     const T* operator->() const { return &*value_; }
+    /// Why it failed. Empty for a result that has not.
+    [[nodiscard]] const Failed& failure() const { return failure_; }
 
-    /// Another value made from this one; a failure stays a failure.
+    /// Another value made from this one; a failure stays a failure, with its cause.
     template <class Function>
     auto map(Function function) && -> Result<std::invoke_result_t<Function, T>>
     {
         if (!value_)
-            return failed;
+            return failure_;
         return function(*std::move(value_));
     }
 
 private:
     std::optional<T> value_;
+    Failed failure_;
 };
 
 inline constexpr std::monostate done;
@@ -39,6 +96,20 @@ inline constexpr std::monostate done;
 inline Result<> doneIf(bool succeeded)
 {
     return succeeded ? Result<>(done) : failed;
+}
+
+/// The cause of the first of the results that has failed.
+template <class... Results>
+[[nodiscard]] Failed firstFailure(const Results&... results)
+{
+    Failed first;
+    const auto take = [&first](const auto& result) {
+        if (!result)
+            first = result.failure();
+        return !result;
+    };
+    (take(results) || ...);
+    return first;
 }
 
 } // namespace tallyra

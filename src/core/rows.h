@@ -84,11 +84,13 @@ public:
                 record.selected = false;
         };
         const Result<QString> columns = storedColumns(connection_, table_);
-        if (!columns
-            || !connection_.run(statement("SELECT rowid, " + *columns + " FROM %1")
-                                    + " ORDER BY rowid",
-                                where_.values, readRow))
-            return failed;
+        if (!columns)
+            return columns.failure();
+        const Result<int> ran =
+            connection_.run(statement("SELECT rowid, " + *columns + " FROM %1") + " ORDER BY rowid",
+                            where_.values, readRow);
+        if (!ran)
+            return ran.failure();
         return records;
     }
 
@@ -136,7 +138,9 @@ public:
     Result<int> upsert(const Record& record, const QString& keptColumn = {}) const
     {
         const Result<int> updated = update(record, keptColumn);
-        return updated && (*updated > 0 || insert(record)) ? updated : failed;
+        if (!updated || *updated > 0)
+            return updated;
+        return insert(record).map([](int /*inserted*/) { return 0; });
     }
 
     /// Gives the number of rows.

@@ -42,8 +42,10 @@ Result<> Store::open(const QString& deviceLanguage)
     else
         prefs.langInUse = languageFor(deviceLanguage);
 
-    if (!prepareDatabase(needsMigration(prefs.version)) || !finishInterruptedChange())
-        return failed;
+    if (Result<> prepared = prepareDatabase(needsMigration(prefs.version)); !prepared)
+        return prepared;
+    if (Result<> finished = finishInterruptedChange(); !finished)
+        return finished;
     stepVersion(prefs);
     return reconcileMonthInProgress(*this);
 }
@@ -53,14 +55,14 @@ Result<> Store::prepareDatabase(bool migrate)
     const Idioma local{.nombreidioma = language().text("idiomaLocal", 1),
                        .notas = language().text("idiomaLocal", 2)};
     if (migrate) {
-        if (!transaction(
-                [&] { return openDatabase() && seedIdiomas(local) && migrateOldDatabase(); }))
-            return failed;
-        compact();
-        return done;
+        Result<> migrated = transaction(
+            [&] { return openDatabase() && seedIdiomas(local) && migrateOldDatabase(); });
+        if (migrated)
+            compact();
+        return migrated;
     }
-    if (!openDatabase())
-        return failed;
+    if (Result<> opened = openDatabase(); !opened)
+        return opened;
     // The app works without the seed, and the next start tries again.
     std::ignore = seedIdiomas(local);
     return done;
@@ -68,10 +70,13 @@ Result<> Store::prepareDatabase(bool migrate)
 
 Result<> Store::commit(const Preferences& next, const std::function<bool()>& writeDatabase)
 {
-    if (!file_.stage(next) || !transaction(writeDatabase)) {
+    Result<> written = file_.stage(next);
+    if (written)
+        written = transaction(writeDatabase);
+    if (!written) {
         // This also drops the staged file.
         std::ignore = savePreferences();
-        return failed;
+        return written;
     }
     prefs = next;
     // Staged, they count already.
@@ -85,10 +90,12 @@ Result<> Store::finishInterruptedChange()
     if (!staged)
         return done;
     const Result<bool> committed = databaseAgreesWith(*staged);
-    if (committed && *committed)
+    if (!committed)
+        return committed.failure();
+    if (*committed)
         prefs = *staged;
     // The next save drops the staged file.
-    return doneIf(bool(committed));
+    return done;
 }
 
 Result<bool> Store::databaseAgreesWith(const Preferences& staged)
@@ -100,7 +107,7 @@ Result<bool> Store::databaseAgreesWith(const Preferences& staged)
     const auto days = getTablaPeriod();
     const auto record = getMonthData(staged.periodYear, staged.periodMonth);
     if (!days || !record)
-        return failed;
+        return firstFailure(days, record);
     return days->empty() && record->has_value();
 }
 

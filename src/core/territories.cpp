@@ -6,7 +6,7 @@ Result<int> addTerritory(Database& database, const QString& nombre, const QStrin
 {
     const auto stored = database.getTablaTerritorios();
     if (!stored)
-        return failed;
+        return stored.failure();
 
     std::vector<Territorio> namesakes = *stored;
     std::erase_if(namesakes, [&](const Territorio& territory) {
@@ -25,8 +25,10 @@ Result<int> addTerritory(Database& database, const QString& nombre, const QStrin
         territory.notas = notas;
         return bool(database.updateTerritorio(territory));
     };
-    if (!database.transaction([&] { return std::ranges::all_of(namesakes, replaceNotes); }))
-        return failed;
+    if (const Result<> replaced =
+            database.transaction([&] { return std::ranges::all_of(namesakes, replaceNotes); });
+        !replaced)
+        return replaced.failure();
     return namesakes.front().id;
 }
 
@@ -34,7 +36,7 @@ Result<> editTerritory(Database& database, int id, const QString& nombre, const 
 {
     const auto stored = database.getTablaTerritorios();
     if (!stored)
-        return failed;
+        return stored.failure();
     const auto found = std::ranges::find(*stored, id, &Territorio::id);
     if (found == stored->end())
         return done;
@@ -42,7 +44,7 @@ Result<> editTerritory(Database& database, int id, const QString& nombre, const 
     Territorio territory = *found;
     territory.nombre = nombre;
     territory.notas = notas;
-    return doneIf(bool(database.updateTerritorio(territory)));
+    return database.updateTerritorio(territory).map([](int /*id*/) { return done; });
 }
 
 } // namespace tallyra

@@ -30,29 +30,6 @@ void ListScreen::drawList(const List& list)
     });
 }
 
-void ListScreen::drawEmptyState(const QString& title, const QString& message,
-                                std::optional<double> bottom) const
-{
-    const double limit = bottom.value_or(workArea().bottom());
-    const double messageTop = std::min(185.0, limit - 50);
-    const double middle = stage().width() / 2;
-    body().add<Text>({.text = title,
-                      .at = {middle, std::min(125.0, messageTop - 35)},
-                      .font = myGlobal.userFont,
-                      .fontSize = 25,
-                      .color = prefs.userFontColor,
-                      .maxWidth = stage().width() - 20});
-    body().add<Text>({.text = message,
-                      .at = {middle, messageTop},
-                      .anchor = anchor::top,
-                      .font = myGlobal.userFont,
-                      .fontSize = 14,
-                      .color = prefs.userFontColor,
-                      .wrapWidth = 310,
-                      .align = Align::center,
-                      .maxHeight = limit - messageTop});
-}
-
 void ListScreen::drawCheckRow(Node& row, Text::Options label, bool checked) const
 {
     const Image& mark =

@@ -20,9 +20,6 @@ protected:
     void drawList(const List& list);
     [[nodiscard]] TableView& list() const { return *list_; }
 
-    /// In place of a list that would be empty. It keeps above `bottom`, or else the tab bar.
-    void drawEmptyState(const QString& title, const QString& message = {},
-                        std::optional<double> bottom = {}) const;
     /// A row of a list to choose from: a label, and at the right whether it is chosen.
     void drawCheckRow(Node& row, Text::Options label, bool checked) const;
 

@@ -46,8 +46,8 @@ void MyGlobal::ajustaFont()
 {
     prefs.userFontOwn = trimText(language().text("font"));
     prefs.userFontOwnBold = trimText(language().text("fontBold"));
-    if (!savePreferences())
-        showSaveError();
+    if (const Result<> saved = savePreferences(); !saved)
+        showSaveError(saved.failure());
     userFont = fontNamed(prefs.userFontOwn, systemFont);
     userFontBold = fontNamed(prefs.userFontOwnBold, systemFontBold);
 }
@@ -61,11 +61,21 @@ void MyGlobal::applyTheme()
     }
 }
 
-void MyGlobal::showStorageError(const char* key)
+QString MyGlobal::causeOf(const Failed& failure) const
+{
+    if (failure.cause == Cause::unknown)
+        return {};
+    const QString cause = language().text("storageCause", int(failure.cause));
+    return failure.path.isEmpty() ? cause : cause + "\n\n" + failure.path;
+}
+
+void MyGlobal::showStorageError(const char* key, const Failed& failure)
 {
     if (!storageError_) {
-        storageError_ = Alert::show(
-            stage, *this, {.title = language().text(key, 1), .message = language().text(key, 2)});
+        const QString cause = causeOf(failure);
+        storageError_ = Alert::show(stage, *this,
+                                    {.title = language().text(key, 1),
+                                     .message = cause.isEmpty() ? language().text(key, 2) : cause});
     }
 }
 
@@ -82,8 +92,8 @@ void MyGlobal::gpsMiPocision()
 
         prefs.userLatitude = position.latitude;
         prefs.userLongitude = position.longitude;
-        if (!savePreferences())
-            showSaveError();
+        if (const Result<> saved = savePreferences(); !saved)
+            showSaveError(saved.failure());
         return !good;
     });
 }

@@ -18,9 +18,10 @@ struct MyGlobal : Store, Owner {
     /// Sets the control theme and, under the iOS-style one, the status bar.
     void applyTheme();
 
-    /// Tell the user of a failure. While one such notice stands, no other is shown.
-    void showSaveError() { showStorageError("saveError"); }
-    void showReadError() { showStorageError("readError"); }
+    /// Tell the user of a failure, and of its cause. While one such notice stands, no other is
+    /// shown.
+    void showSaveError(const Failed& failure) { showStorageError("saveError", failure); }
+    void showReadError(const Failed& failure) { showStorageError("readError", failure); }
 
     /// Builds the tab bar, with the day tab selected, and keeps it at the bottom from then on.
     void buildTabBar();
@@ -72,7 +73,10 @@ struct MyGlobal : Store, Owner {
 private:
     [[nodiscard]] std::vector<TabBar::Tab>
     tabs(const QString& dayIcon, const QString& selectedDayIcon, int personasPage, int selected);
-    void showStorageError(const char* key);
+    /// What the user can do about a failure, and the file or folder concerned. Empty when its
+    /// cause is unknown.
+    [[nodiscard]] QString causeOf(const Failed& failure) const;
+    void showStorageError(const char* key, const Failed& failure);
 
     Ref<Alert> storageError_;
 };

@@ -22,6 +22,7 @@ void Screen::reCreate()
             drawn->remove();
     }
     builtFor_ = stage().size();
+    unread_ = false;
     create();
 }
 
@@ -46,6 +47,29 @@ void Screen::drawFrame(const Frame& frame)
                            .alpha = 0.45,
                            .evenAcross = true});
     }
+}
+
+void Screen::drawEmptyState(const QString& title, const QString& message,
+                            std::optional<double> bottom) const
+{
+    const double limit = bottom.value_or(workArea().bottom());
+    const double messageTop = std::min(185.0, limit - 50);
+    const double middle = stage().width() / 2;
+    body().add<Text>({.text = title,
+                      .at = {middle, std::min(125.0, messageTop - 35)},
+                      .font = myGlobal.userFont,
+                      .fontSize = 25,
+                      .color = prefs.userFontColor,
+                      .maxWidth = stage().width() - 20});
+    body().add<Text>({.text = message,
+                      .at = {middle, messageTop},
+                      .anchor = anchor::top,
+                      .font = myGlobal.userFont,
+                      .fontSize = 14,
+                      .color = prefs.userFontColor,
+                      .wrapWidth = 310,
+                      .align = Align::center,
+                      .maxHeight = limit - messageTop});
 }
 
 NavBarButton Screen::barButton(const QString& icon, Action action)

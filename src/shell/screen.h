@@ -67,26 +67,35 @@ protected:
     void confirm(const QString& title, const QString& message, Action onYes,
                  const char* declineKey = "cancelar") const;
 
+    /// In place of what would be empty. It keeps above `bottom`, or else the tab bar.
+    void drawEmptyState(const QString& title, const QString& message = {},
+                        std::optional<double> bottom = {}) const;
+    /// In place of what could not be read.
+    void drawUnreadState(std::optional<double> bottom = {}) const
+    {
+        drawEmptyState(text("notRead", 1), text("notRead", 2), bottom);
+    }
+
     /// Opens the number keyboard in the user's colours.
     void openKeyboard(const Keypad::Options& value,
                       std::function<void(const NumberKeyboardResult&)> listener) const;
     [[nodiscard]] WheelStyle wheelStyle() const;
 
-    /// Whether a write went through. If not, the user is told.
+    /// Whether a write went through. If not, the user is told why.
     template <class T>
     [[nodiscard]] bool written(const Result<T>& result) const
     {
         if (!result)
-            myGlobal.showSaveError();
+            myGlobal.showSaveError(result.failure());
         return bool(result);
     }
 
-    /// Whether a read went through. If not, the user is told.
+    /// Whether a read went through. If not, the user is told why.
     template <class T>
     [[nodiscard]] bool readable(const Result<T>& result) const
     {
         if (!result)
-            myGlobal.showReadError();
+            myGlobal.showReadError(result.failure());
         return bool(result);
     }
 
@@ -98,6 +107,21 @@ protected:
         return readable(result) ? *std::move(result) : T{};
     }
 
+    /// What was read or, after telling the user, none: then the screen is to say that it could not
+    /// read, in place of what it would show. Every screen that uses it is built anew on each visit,
+    /// and so reads again.
+    template <class T>
+    [[nodiscard]] std::optional<T> readForShowing(Result<T> result)
+    {
+        if (!readable(result)) {
+            unread_ = true;
+            return std::nullopt;
+        }
+        return *std::move(result);
+    }
+    /// Whether a read of the latest build failed.
+    [[nodiscard]] bool unread() const { return unread_; }
+
     /// If this fails the user is told, and the change reaches the file with the next save.
     void savePreferences() const { std::ignore = written(myGlobal.savePreferences()); }
 
@@ -108,6 +132,7 @@ private:
     NavigationBar* navBar_ = nullptr;
     Node* body_ = nullptr;
     QSizeF builtFor_;
+    bool unread_ = false;
 };
 
 /// Registers a screen under its name. Further arguments go to its constructor.

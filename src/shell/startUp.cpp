@@ -7,13 +7,15 @@ namespace tallyra {
 bool startUp(MyGlobal& myGlobal, const Action& giveUp)
 {
     Stage& stage = myGlobal.stage;
-    if (!myGlobal.open(stage.device().language())) {
+    if (const Result<> opened = myGlobal.open(stage.device().language()); !opened) {
         const Language& language = myGlobal.language();
-        Alert::show(
-            stage, myGlobal,
-            {.title = language.text("databaseError", 1),
-             .message = language.text("databaseError", 2) + "\n\n" + myGlobal.databasePath(),
-             .onAnswer = [giveUp](int) { giveUp(); }});
+        QStringList message{language.text("databaseError", 2), myGlobal.databasePath()};
+        if (opened.failure().cause != Cause::unknown)
+            message.prepend(language.text("storageCause", int(opened.failure().cause)));
+        Alert::show(stage, myGlobal,
+                    {.title = language.text("databaseError", 1),
+                     .message = message.join("\n\n"),
+                     .onAnswer = [giveUp](int) { giveUp(); }});
         return false;
     }
 

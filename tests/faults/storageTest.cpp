@@ -21,6 +21,8 @@ struct Obstacle {
     virtual ~Obstacle() = default;
     virtual void begin(const Folder& folder) = 0;
     virtual void end(const Folder& folder) = 0;
+    /// What a notice of the failure says.
+    [[nodiscard]] virtual QString cause(const AppDriver& app) const = 0;
 };
 
 /// A limit on the size of files fails a write part of the way through, as a full disk does.
@@ -35,6 +37,10 @@ struct FullDisk final : Obstacle {
     }
     void begin(const Folder& /*folder*/) override { limitFiles(100); }
     void end(const Folder& /*folder*/) override { limitFiles(RLIM_INFINITY); }
+    [[nodiscard]] QString cause(const AppDriver& app) const override
+    {
+        return app.text("storageCause", 1);
+    }
 };
 
 struct ReadOnlyFolder final : Obstacle {
@@ -52,14 +58,31 @@ struct ReadOnlyFolder final : Obstacle {
         prctl(PR_SET_DUMPABLE, 1);
         chmod(qPrintable(folder.path()), 0700);
     }
+    [[nodiscard]] QString cause(const AppDriver& app) const override
+    {
+        return app.text("storageCause", 2) + "\n\n" + app.folder.path();
+    }
 };
 
 struct LockedDatabase final : Obstacle {
     void begin(const Folder& folder) override
     {
-        must(otherProgram.emplace(folder.path("data.db")).run("BEGIN EXCLUSIVE"));
+        // Under write-ahead logging this keeps out writers. It keeps out readers too, but only
+        // when no one else has the file open: the program then keeps it to itself.
+        Connection& connection = otherProgram.emplace(folder.path("data.db"));
+        must(connection.run("PRAGMA locking_mode = EXCLUSIVE"));
+        if (connection.run("BEGIN EXCLUSIVE")) {
+            must(connection.run("SELECT count(*) FROM sqlite_master"));
+        } else {
+            must(connection.run("PRAGMA locking_mode = NORMAL"));
+            must(connection.run("BEGIN EXCLUSIVE"));
+        }
     }
     void end(const Folder& /*folder*/) override { otherProgram.reset(); }
+    [[nodiscard]] QString cause(const AppDriver& app) const override
+    {
+        return app.text("storageCause", 3) + "\n\n" + app.folder.path("data.db");
+    }
 
     std::optional<Connection> otherProgram;
 };
@@ -82,6 +105,7 @@ TYPED_TEST(Obstructed, ATapGetsANoticeAndIsSavedOnceTheCauseHasGone)
     app.tap("pubMas");
     this->obstacle.end(app.folder);
     EXPECT_EQ(app.alertTitle(), app.text("saveError", 1));
+    EXPECT_EQ(app.alert().message(), this->obstacle.cause(app));
     EXPECT_EQ(app.alertCount(), 1);
     EXPECT_THAT(app.folder.sql("SELECT publicaciones FROM period"), ElementsAre("5"));
     EXPECT_EQ(app.folder.prefs()["periodMonth"], 3);
@@ -104,6 +128,7 @@ TYPED_TEST(Obstructed, AClosingLeavesTheMonthOpenAndCanBeRepeated)
     app.answer("YES");
     this->obstacle.end(app.folder);
     EXPECT_EQ(app.alertTitle(), app.text("saveError", 1));
+    EXPECT_EQ(app.alert().message(), this->obstacle.cause(app));
     EXPECT_THAT(app.folder.sql("SELECT horas FROM period UNION ALL SELECT 0 FROM year"),
                 ElementsAre("3"));
 
@@ -112,6 +137,96 @@ TYPED_TEST(Obstructed, AClosingLeavesTheMonthOpenAndCanBeRepeated)
     app.answer("YES");
     EXPECT_THAT(app.folder.sql("SELECT horas FROM year"), ElementsAre("3"));
     EXPECT_EQ(app.folder.prefs()["minutesRemainLastPeriod"], 10);
+}
+
+TEST(Start, AFullDiskOrALockedDatabaseIsNamedAsTheCause)
+{
+    AppDriver firstRun{{.blank = true}};
+    FullDisk fullDisk;
+    fullDisk.begin(firstRun.folder);
+    firstRun.start();
+    fullDisk.end(firstRun.folder);
+    EXPECT_EQ(firstRun.alertTitle(), firstRun.text("databaseError", 1));
+    EXPECT_TRUE(firstRun.alert().message().startsWith(fullDisk.cause(firstRun) + "\n\n"))
+        << firstRun.alert().message().toStdString();
+
+    AppDriver app;
+    app.stop();
+    LockedDatabase locked;
+    locked.begin(app.folder);
+    app.start();
+    locked.end(app.folder);
+    EXPECT_EQ(app.alertTitle(), app.text("databaseError", 1));
+    EXPECT_TRUE(app.alert().message().startsWith(app.text("storageCause", 3) + "\n\n"));
+    EXPECT_TRUE(app.alert().message().endsWith(app.folder.path("data.db")));
+}
+
+TEST_F(AppTest, AScreenThatCannotReadSaysSoAndReadsAgainNextTime)
+{
+    storeSampleRecords(app);
+    struct Case {
+        QString screen;
+        const char* emptyKey;
+        int emptyItem;
+    };
+    for (const auto& [screen, emptyKey, emptyItem] :
+         {Case{"view2", "noDatos", 2}, Case{"view3", "noDatos", 3},
+          Case{"view4simple", "noDatos", 4}, Case{"seleccionaEstudiantes", "noDatos", 4},
+          Case{"seleccionaDia1", "noDatos", 1}}) {
+        SCOPED_TRACE(screen.toStdString());
+        app.open("view1");
+        app.myGlobal().closeDB();
+        LockedDatabase locked;
+        locked.begin(app.folder);
+        app.open(screen);
+        EXPECT_EQ(app.alertTitle(), app.text("readError", 1));
+        EXPECT_EQ(app.alert().message(), locked.cause(app));
+        app.answer();
+        EXPECT_TRUE(app.shows(app.text("notRead", 1)));
+        EXPECT_FALSE(app.shows(app.text(emptyKey, emptyItem)));
+        EXPECT_FALSE(app.shows("list"));
+        // Nothing acts on the rows that could not be read: neither a closing nor a report.
+        if (screen == "view2" || screen == "view3") {
+            if (app.shows("rightButton"))
+                app.tap("rightButton");
+            EXPECT_EQ(app.alertCount(), 0);
+            EXPECT_FALSE(app.shows(app.text("shareBy", 1)));
+        }
+        locked.end(app.folder);
+
+        app.open(screen);
+        EXPECT_EQ(app.alertCount(), 0);
+        EXPECT_FALSE(app.shows(app.text("notRead", 1)));
+        if (screen != "seleccionaDia1") {
+            EXPECT_TRUE(app.shows("list"));
+        }
+    }
+}
+
+TEST_F(AppTest, ADamagedDatabaseIsNamedAsSuch)
+{
+    storeSampleRecords(app);
+    const int page =
+        app.folder.sql("SELECT rootpage FROM sqlite_master WHERE name = 'year'").value(0).toInt();
+    const int pageSize = app.folder.sql("PRAGMA page_size").value(0).toInt();
+    app.stop();
+    QByteArray file = app.folder.read("data.db");
+    file.replace(qsizetype(page - 1) * pageSize, pageSize, QByteArray(pageSize, '\x7f'));
+    app.folder.write("data.db", file);
+    const auto passesCheck = [&] {
+        try {
+            return app.folder.sql("PRAGMA integrity_check") == QStringList{"ok"};
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    EXPECT_FALSE(passesCheck());
+
+    app.start();
+    app.tap("tab3");
+    EXPECT_EQ(app.alertTitle(), app.text("readError", 1));
+    EXPECT_EQ(app.alert().message(),
+              app.text("storageCause", 4) + "\n\n" + app.folder.path("data.db"));
 }
 
 struct Damaged : AppTest {

@@ -77,10 +77,8 @@ TEST_F(DayPicker, ADayThatCannotBeReadIsNotOpenedAsAnEmptyOne)
 {
     app.storeDay({.day = 3, .publicaciones = 4});
     app.openDay({.videos = 1});
-    app.folder.sql("ALTER TABLE period RENAME TO away");
     openPicker();
-    EXPECT_EQ(app.alertTitle(), app.text("readError", 1));
-    app.answer();
+    app.folder.sql("ALTER TABLE period RENAME TO away");
     app.tap("3");
     ASSERT_EQ(app.alertCount(), 0);
     app.tap("rightButton");

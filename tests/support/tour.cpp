@@ -14,6 +14,15 @@ struct Stops {
     }
 };
 
+/// Opens a screen while no records can be read, and answers the notice that says so.
+void openUnread(AppDriver& app, const QString& screen)
+{
+    for (const QString table : {"period", "year", "personas"})
+        app.folder.sql(u"ALTER TABLE %1 RENAME TO unread%1"_qs.arg(table));
+    app.open(screen);
+    app.answer();
+}
+
 void addDayStops(Stops& stops)
 {
     stops.add("day", [](AppDriver& app) { app.open("view1"); });
@@ -47,7 +56,10 @@ void addDayStops(Stops& stops)
         app.open("seleccionaDia1");
         app.tap("12");
     });
+    stops.add("day-picker-unread", [](AppDriver& app) { openUnread(app, "seleccionaDia1"); });
     stops.add("studies-picker", [](AppDriver& app) { app.open("seleccionaEstudiantes"); });
+    stops.add("studies-picker-unread",
+              [](AppDriver& app) { openUnread(app, "seleccionaEstudiantes"); });
 }
 
 void showAllFigures(AppDriver& app)
@@ -69,6 +81,7 @@ void addMonthAndYearStops(Stops& stops)
         must(app.myGlobal().deleteAllDayData());
         app.tap("tab2");
     });
+    stops.add("month-unread", [](AppDriver& app) { openUnread(app, "view2"); });
     stops.add("month-closing", [](AppDriver& app) {
         app.prefs().precuModePersonalActive = false;
         app.clock.setNow(app.clock.now().addMonths(1));
@@ -88,6 +101,7 @@ void addMonthAndYearStops(Stops& stops)
         app.tap("rowTitle");
         app.tap("rightButton");
     });
+    stops.add("year-unread", [](AppDriver& app) { openUnread(app, "view3"); });
     stops.add("year-empty", [](AppDriver& app) {
         app.folder.sql("DELETE FROM year");
         app.prefs().isPeriodActive = false;
@@ -130,6 +144,7 @@ void addPeopleListStops(Stops& stops)
     add("studies", "view4simple", {});
     add("studies-selected", "view4simple", {"Daniel Okafor"});
     addEmpty("studies-empty", "view4simple");
+    stops.add("studies-unread", [](AppDriver& app) { openUnread(app, "view4simple"); });
     add("page-studies", "view4estudiantes", {"Ana Ruiz", "rightButton"});
     add("page-studies-actions", "view4estudiantes", {"rightButton"});
     add("page-menu", "view4estudiantes", {"leftButton"});

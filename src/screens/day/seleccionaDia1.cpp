@@ -12,7 +12,13 @@ void SeleccionaDia1::create()
         .rightButton = acceptButton(),
     });
     body().add<Rect>({.frame = stage().area(), .color = prefs.userCellColor});
-    days_ = orEmpty(myGlobal.getTablaPeriod(true));
+    const auto stored = readForShowing(myGlobal.getTablaPeriod(true));
+    // Without its marks a calendar would show every day as empty.
+    if (!stored) {
+        drawUnreadState();
+        return;
+    }
+    days_ = *stored;
     drawCalendar();
 }
 

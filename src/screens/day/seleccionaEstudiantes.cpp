@@ -12,8 +12,11 @@ void SeleccionaEstudiantes::create()
         .leftButton = barButton("images/done_on_.png", [this] { backToDay(); }),
         .rightButton = barButton("images/addstudent_on_blue_.png", [this] { addStudy(); }),
     });
-    studies_ = sortedByName(orEmpty(myGlobal.getTablaEstudiantes(true)));
-    if (studies_.empty()) {
+    const auto stored = readForShowing(myGlobal.getTablaEstudiantes(true));
+    studies_ = sortedByName(stored.value_or(std::vector<Persona>()));
+    if (!stored) {
+        drawUnreadState();
+    } else if (studies_.empty()) {
         drawEmptyState(text("noDatos", 1), text("noDatos", 4));
     } else {
         drawList({.frame = workArea().adjusted(0, 0, 0, 2 * unit()),

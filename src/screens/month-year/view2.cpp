@@ -15,13 +15,22 @@ QDate dateOf(const DayData& day)
 
 void View2::create()
 {
+    const auto stored = readForShowing(myGlobal.getTablaPeriod());
+    if (!stored) {
+        // Nothing that would act on the days that could not be read: no selection, no closing.
+        days_.clear();
+        selectedRow_ = 0;
+        drawFrame({.title = title(), .subtitle = subtitle(), .leftButton = openButton()});
+        drawUnreadState();
+        return;
+    }
     drawFrame({
         .title = title(),
         .subtitle = subtitle(),
         .leftButton = openButton(),
         .rightButton = barButton("images/close_1_on_.png", [this] { askToClose(); }),
     });
-    days_ = sortedByDay(orEmpty(myGlobal.getTablaPeriod()), prefs.ordenInverso);
+    days_ = sortedByDay(*stored, prefs.ordenInverso);
 
     GoalBand& band = drawBand(hasMonthlyGoal(prefs));
     band.setVisible(prefs.isPeriodActive);

@@ -6,11 +6,24 @@ namespace tallyra {
 
 void View3::create()
 {
+    const auto months = readForShowing(myGlobal.getTablaYear());
+    const auto days = months ? readForShowing(myGlobal.getTablaPeriod()) : std::nullopt;
+    if (!days) {
+        // No selection, so that no report is sent and no editor opened for a month unread.
+        cellSelected_ = 0;
+        selected_ = {};
+        history_.clear();
+        rows_.clear();
+    }
     drawFrame(
         {.title = text("historico"), .leftButton = editorButton(), .rightButton = shareButton()});
     drawReportMenu();
+    if (!days) {
+        drawUnreadState();
+        return;
+    }
 
-    history_ = history(orEmpty(myGlobal.getTablaYear()), orEmpty(myGlobal.getTablaPeriod()), prefs);
+    history_ = history(*months, *days, prefs);
     rows_ = historyRows(history_, prefs.ordenInverso);
     if (history_.empty()) {
         drawEmptyState(text("noDatos", 1), text("noDatos", 3));

@@ -4,15 +4,20 @@ namespace tallyra {
 
 void PersIdiomaManage::create()
 {
+    const auto stored = readForShowing(myGlobal.getTablaIdiomas());
+    languages_ = stored.value_or(std::vector<Idioma>());
+    if (!stored)
+        selection_ = {};
     drawFrame({
         .title = text("addIdioma", 6),
         .leftButton = backOrEditButton(),
         .rightButton = barButton("images/plus_on_.png", [this] { openForm("persIdiomaAdd"); }),
     });
-    languages_ = orEmpty(myGlobal.getTablaIdiomas());
     rows_ = standardRows();
     rows_.gap = 5 * unit();
-    if (languages_.empty())
+    if (!stored)
+        drawUnreadState();
+    else if (languages_.empty())
         drawEmptyState(text("comunes", 15));
     else
         drawList({.frame = workArea(), .rowCount = int(languages_.size()), .touchDelay = 40ms});

@@ -7,7 +7,13 @@ namespace tallyra {
 
 void View4estudiantes::drawRecords()
 {
-    studies_ = inChosenOrder(orEmpty(myGlobal.getTablaEstudiantes(true)), prefs);
+    const auto stored = readForShowing(myGlobal.getTablaEstudiantes(true));
+    studies_ = inChosenOrder(stored.value_or(std::vector<Persona>()), prefs);
+    if (!stored) {
+        selectedRows_.clear();
+        drawUnreadState();
+        return;
+    }
     if (studies_.empty()) {
         drawEmptyState(text("noDatos", 1), text("noDatos", 4));
         return;

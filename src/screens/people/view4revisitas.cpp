@@ -6,9 +6,12 @@ namespace tallyra {
 
 void View4revisitas::drawRecords()
 {
-    visits_ = sortedByExactName(orEmpty(myGlobal.getTablaRevisitas(true)));
+    const auto stored = readForShowing(myGlobal.getTablaRevisitas(true));
+    visits_ = sortedByExactName(stored.value_or(std::vector<Persona>()));
     listWidth_ = stage().width();
-    if (visits_.empty())
+    if (!stored)
+        drawUnreadState();
+    else if (visits_.empty())
         drawEmptyState(text("noDatos", 1), text("noDatos", 4));
     else
         drawList({.frame = workArea(), .rowCount = int(visits_.size())});

@@ -11,14 +11,19 @@ View4simple::View4simple(MyGlobal& shared) : PeopleList(shared)
 
 void View4simple::create()
 {
+    const auto stored = readForShowing(myGlobal.getTablaEstudiantes(true));
+    if (!stored)
+        cellSelected_ = 0;
     drawFrame({
         .title = title(),
         .leftButton = editButton(),
         .rightButton = barButton("images/addstudent_on_blue_.png",
                                  [this] { openForm("addEstudianteSimple"); }),
     });
-    studies_ = sortedByName(orEmpty(myGlobal.getTablaEstudiantes(true)));
-    if (studies_.empty())
+    studies_ = sortedByName(stored.value_or(std::vector<Persona>()));
+    if (!stored)
+        drawUnreadState();
+    else if (studies_.empty())
         drawEmptyState(text("noDatos", 1), text("noDatos", 4));
     else
         drawStudies();
@@ -26,7 +31,7 @@ void View4simple::create()
 
 QString View4simple::title() const
 {
-    const int count = orEmpty(myGlobal.getNumberEstudiantes());
+    const int count = unread() ? 0 : orEmpty(myGlobal.getNumberEstudiantes());
     return text("estudiantes") + (count > 0 ? u" (%1)"_qs.arg(count) : QString());
 }
 

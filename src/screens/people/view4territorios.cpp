@@ -4,13 +4,16 @@ namespace tallyra {
 
 void View4territorios::drawRecords()
 {
-    territories_ = orEmpty(myGlobal.getTablaTerritorios());
+    const auto stored = readForShowing(myGlobal.getTablaTerritorios());
+    territories_ = stored.value_or(std::vector<Territorio>());
     // A selection outlives a rebuild, but not one whose read has failed.
     if (selection_.row() > std::ssize(territories_))
         selection_ = {};
 
     rows_ = standardRows();
-    if (territories_.empty())
+    if (!stored)
+        drawUnreadState();
+    else if (territories_.empty())
         drawEmptyState(text("comunes", 15), text("comunes", 16));
     else
         drawList({.frame = workArea(), .rowCount = int(territories_.size()), .touchDelay = 40ms});
