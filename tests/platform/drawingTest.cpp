@@ -2,6 +2,7 @@
 
 #include <gtest/gtest-spi.h>
 
+
 namespace tallyra {
 namespace {
 
@@ -64,6 +65,22 @@ TEST_F(Drawing, TextScalesByFractionsAndStaysWithinItsRoom)
         layer.add<Text>({.text = words, .wrapWidth = 60, .maxHeight = 40, .minScale = 1});
     EXPECT_NEAR(boxed.height(), 2 * Text::measure({.text = "x"}).height(), 0.01);
     EXPECT_TRUE(boxed.isCut());
+}
+
+TEST_F(Drawing, AThumbWithASkinToneDrawsAsOneSignInColour)
+{
+    const Text& toned = layer.add<Text>({.text = u"👍🏽"_qs, .at = {100, 100}, .fontSize = 40});
+    const Text& thumb = layer.add<Text>({.text = u"👍"_qs, .at = {100, 200}, .fontSize = 40});
+    EXPECT_NEAR(toned.width(), thumb.width(), 1) << "Not a thumb and a swatch beside it";
+
+    const QImage shot = ui.stage().screenshot();
+    int coloured = 0;
+    const QRect frame = toned.stageFrame().toRect();
+    for (int y = frame.top(); y <= frame.bottom(); ++y) {
+        for (int x = frame.left(); x <= frame.right(); ++x)
+            coloured += shot.pixelColor(x, y).hsvSaturation() > 100 ? 1 : 0;
+    }
+    EXPECT_GT(coloured, frame.width() * frame.height() / 4);
 }
 
 } // namespace
