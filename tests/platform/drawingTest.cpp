@@ -2,6 +2,7 @@
 
 #include <gtest/gtest-spi.h>
 
+#include <QElapsedTimer>
 
 namespace tallyra {
 namespace {
@@ -81,6 +82,25 @@ TEST_F(Drawing, AThumbWithASkinToneDrawsAsOneSignInColour)
             coloured += shot.pixelColor(x, y).hsvSaturation() > 100 ? 1 : 0;
     }
     EXPECT_GT(coloured, frame.width() * frame.height() / 4);
+}
+
+TEST_F(Drawing, TenMegabytesOfTextAreLaidOutOnlyAsFarAsTheyShow)
+{
+    const QString unbroken(10'000'000, u'w');
+    const QString lines = u"word word\n"_qs.repeated(1'000'000);
+    for (const QString& text : {unbroken, lines}) {
+        QElapsedTimer timer;
+        timer.start();
+        const Text& line = layer.add<Text>({.text = text, .maxWidth = 300});
+        const Text& box = layer.add<Text>({.text = text, .wrapWidth = 300, .maxHeight = 200});
+        const Text& free = layer.add<Text>({.text = text, .wrapWidth = 300});
+        ui.settle();
+        EXPECT_LT(timer.elapsed(), 2000);
+        EXPECT_TRUE(line.isCut() && box.isCut() && free.isCut());
+        EXPECT_LE(line.width(), 300);
+        EXPECT_LE(box.height(), 200);
+        EXPECT_EQ(free.text(), text);
+    }
 }
 
 } // namespace
