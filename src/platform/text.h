@@ -64,7 +64,7 @@ private:
         bool cut = false;
     };
 
-    [[nodiscard]] static Layout layOut(const QString& text, double size, const Options& options);
+    [[nodiscard]] static Layout layOut(const QString& whole, double size, const Options& options);
     [[nodiscard]] static Layout fitWidth(const Options& options);
     [[nodiscard]] static Layout fitHeight(const Options& options);
     [[nodiscard]] static Layout fit(const Options& options);
