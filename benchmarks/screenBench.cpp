@@ -2,6 +2,7 @@
 // of a frame, until the window has been painted and handed to the display.
 
 #include "measures.h"
+#include "platform/tableView.h"
 #include "support/appDriver.h"
 
 #include <benchmark/benchmark.h>
@@ -71,9 +72,8 @@ struct PaintWatch final : QObject {
     bool painted = false;
 };
 
-double timedTap(AppDriver& app, const QString& name)
+double timedTapAt(AppDriver& app, QPointF position)
 {
-    const QPointF position = app.centerOf(name);
     app.press(position);
     app.advance(0ms);
     const PaintWatch watch;
@@ -83,6 +83,11 @@ double timedTap(AppDriver& app, const QString& name)
         if (!watch.painted)
             throw std::runtime_error("Nothing was painted");
     });
+}
+
+double timedTap(AppDriver& app, const QString& name)
+{
+    return timedTapAt(app, app.centerOf(name));
 }
 
 /// The slowest frame until all has come to rest.
@@ -175,10 +180,43 @@ void memoryOverScreenChanges(benchmark::State& state)
     }
 }
 
+/// Two studies whose texts hold ten megabytes each, one without a break and one in short lines:
+/// the slowest frame of opening the list, opening each form, and typing into its notes.
+void slowestFrameWithLongTexts(benchmark::State& state)
+{
+    AppDriver app;
+    const QString unbroken(10'000'000, u'w');
+    const QString lines = u"word word\n"_qs.repeated(1'000'000);
+    app.storeStudy({.nombre = unbroken, .datospersona = lines, .historia = unbroken});
+    app.storeStudy({.nombre = lines, .estudiapublicacion = unbroken, .historia = lines});
+    for ([[maybe_unused]] auto _ : state) {
+        app.tap("tab1");
+        double slowest = std::max(timedTap(app, "tab4"), slowestFrame(app));
+        for (const int row : {1, 2}) {
+            const QPointF position =
+                app.find<TableView>("list").rowGroup(row)->stageFrame().center();
+            slowest = std::max(slowest, timedTapAt(app, position));
+            slowest = std::max(slowest, timedTapAt(app, position));
+            slowest = std::max(slowest, slowestFrame(app));
+            app.scrollTo("_historia");
+            slowest = std::max(slowest, timedTap(app, "_historia"));
+            slowest = std::max(slowest, millisecondsOf([&] {
+                                   app.type("x");
+                                   app.advance(0ms);
+                               }));
+            app.stage().releaseKeyboardFocus();
+            app.tap("tab4");
+        }
+        state.SetIterationTime(slowest / 1000);
+        state.counters = {{"slowestMs", slowest}};
+    }
+}
+
 BENCHMARK(plusTap)->Iterations(201)->UseManualTime();
 BENCHMARK(openTab)->DenseRange(1, 5)->Iterations(1)->UseManualTime();
 BENCHMARK(slowestFrameScrollingTab)->DenseRange(2, 5)->Iterations(1)->UseManualTime();
 BENCHMARK(slowestFrameOfSlides)->Iterations(1)->UseManualTime();
+BENCHMARK(slowestFrameWithLongTexts)->Iterations(1)->UseManualTime();
 BENCHMARK(memoryOverScreenChanges)->Iterations(1000);
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QSysInfo>
 #include <QTextDocumentFragment>
+#include <QTimer>
 #include <QUrl>
 
 namespace tallyra {
@@ -34,16 +35,6 @@ QString readableText(QString html)
     for (const QString& line : text.split('\n'))
         lines << line.trimmed();
     return lines.join("\r\n").trimmed();
-}
-
-/// Launchers report success whether or not anything took the link, so the desktop is asked first.
-bool hasHandler(const QString& scheme)
-{
-    constexpr int patience = 3000;
-    const QString type = scheme == "file" ? "text/html" : "x-scheme-handler/" + scheme;
-    QProcess query;
-    query.start("xdg-mime", {"query", "default", type});
-    return query.waitForFinished(patience) && !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
 QByteArray contentsOf(const QString& path)
@@ -130,11 +121,49 @@ bool DesktopDevice::isOnMobileNetwork() const
     return false;
 }
 
-bool DesktopDevice::openUrl(const QString& url)
+void DesktopDevice::handUrl(const QString& url, Answer answer)
 {
     const QString scheme = QUrl(url).scheme();
+    if (scheme.isEmpty()) {
+        answer(false);
+        return;
+    }
     // The link goes as one argument and byte for byte: QUrl would undo some of its encoding.
-    return !scheme.isEmpty() && hasHandler(scheme) && QProcess::startDetached("xdg-open", {url});
+    askForHandler(scheme, [url, answer](bool handled) {
+        answer(handled && QProcess::startDetached("xdg-open", {url}));
+    });
+}
+
+void DesktopDevice::askForHandler(const QString& scheme, const std::function<void(bool)>& answer)
+{
+    if (const auto known = handlers_.constFind(scheme); known != handlers_.cend()) {
+        answer(*known);
+        return;
+    }
+    // Launchers report success whether or not anything took the link, so the desktop is asked
+    // first. Its answer can take seconds, which the window does not wait for.
+    constexpr int patience = 3000;
+    const QString type = scheme == "file" ? "text/html" : "x-scheme-handler/" + scheme;
+    auto* query = new QProcess(&queries_);
+    QObject::connect(query, &QProcess::finished, query,
+                     [this, query, scheme, answer](int code, QProcess::ExitStatus status) {
+                         query->deleteLater();
+                         if (status != QProcess::NormalExit)
+                             return answer(false);
+                         const bool handled =
+                             code == 0 && !query->readAllStandardOutput().trimmed().isEmpty();
+                         handlers_.insert(scheme, handled);
+                         answer(handled);
+                     });
+    QObject::connect(query, &QProcess::errorOccurred, query,
+                     [query, answer](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart) {
+                             query->deleteLater();
+                             answer(false);
+                         }
+                     });
+    QTimer::singleShot(patience, query, [query] { query->kill(); });
+    query->start("xdg-mime", {"query", "default", type});
 }
 
 bool DesktopDevice::offersLocation() const

@@ -2,6 +2,7 @@
 
 #include "platform/device.h"
 
+#include <QHash>
 #include <QObject>
 
 namespace tallyra {
@@ -21,16 +22,24 @@ public:
     [[nodiscard]] double statusBarHeight() const override { return 0; }
     void setStatusBar(StatusBar /*style*/) override {}
 
-    [[nodiscard]] bool showMail(const Mail& mail) override { return openUrl(mailUrl(mail)); }
-    [[nodiscard]] bool showSms(const Sms& sms) override { return openUrl(smsUrl(sms)); }
-    bool openUrl(const QString& url) override;
-
     [[nodiscard]] bool offersLocation() const override;
     void listenForLocation(LocationListener listener) override;
     [[nodiscard]] std::unique_ptr<MapView> newMapView() override;
 
+protected:
+    void handMail(const Mail& mail, Answer answer) override { handUrl(mailUrl(mail), answer); }
+    void handSms(const Sms& sms, Answer answer) override { handUrl(smsUrl(sms), answer); }
+    void handUrl(const QString& url, Answer answer) override;
+
 private:
+    /// Asks the desktop, without waiting, whether an app takes the scheme.
+    void askForHandler(const QString& scheme, const std::function<void(bool)>& answer);
+
     QObject locationSources_;
+    /// The desktop's answer for each scheme asked about.
+    QHash<QString, bool> handlers_;
+    /// Goes first, so that no query answers into a device half destroyed.
+    QObject queries_;
 };
 
 } // namespace tallyra

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace tallyra {
 
@@ -58,6 +59,8 @@ public:
 
     /// Gets each fix, or none for an error, and returns whether it wants more.
     using LocationListener = std::function<bool(std::optional<Coordinate>)>;
+    /// Whether an app on the device took what it was handed. It may come at once, or later.
+    using Answer = std::function<void(bool taken)>;
 
     virtual ~Device() = default;
 
@@ -70,15 +73,38 @@ public:
     [[nodiscard]] virtual double statusBarHeight() const = 0;
     virtual void setStatusBar(StatusBar style) = 0;
 
-    /// Each of these is false when no app on the device takes it.
-    [[nodiscard]] virtual bool showMail(const Mail& mail) = 0;
-    [[nodiscard]] virtual bool showSms(const Sms& sms) = 0;
-    virtual bool openUrl(const QString& url) = 0;
+    /// Each of these hands its request to the app that takes it, and then answers. A request made
+    /// before the one in hand is answered is dropped, so that a second tap does not send twice.
+    void showMail(const Mail& mail, Answer answer) { ask(&Device::handMail, mail, answer); }
+    void showSms(const Sms& sms, Answer answer) { ask(&Device::handSms, sms, answer); }
+    void openUrl(const QString& url, Answer answer = {}) { ask(&Device::handUrl, url, answer); }
 
     [[nodiscard]] virtual bool offersLocation() const = 0;
     virtual void listenForLocation(LocationListener listener) = 0;
     /// Null on a device without a map service.
     [[nodiscard]] virtual std::unique_ptr<MapView> newMapView() = 0;
+
+protected:
+    /// Each answers exactly once.
+    virtual void handMail(const Mail& mail, Answer answer) = 0;
+    virtual void handSms(const Sms& sms, Answer answer) = 0;
+    virtual void handUrl(const QString& url, Answer answer) = 0;
+
+private:
+    template <class Request>
+    void ask(void (Device::*hand)(const Request&, Answer), const Request& request,
+             const Answer& answer)
+    {
+        if (std::exchange(asking_, true))
+            return;
+        (this->*hand)(request, [this, answer](bool taken) {
+            asking_ = false;
+            if (answer)
+                answer(taken);
+        });
+    }
+
+    bool asking_ = false;
 };
 
 } // namespace tallyra

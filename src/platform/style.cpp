@@ -11,8 +11,10 @@ QColor Color::toQColor() const
 
 QFont Font::toQFont(int pixelSize) const
 {
-    // Between them these draw every interface language.
-    QStringList families{"Roboto", "Noto Sans", "Noto Sans Georgian", "WenQuanYi Micro Hei"};
+    // Between them these draw every interface language, and the emoji font a sign with its skin
+    // tone or other parts as one.
+    QStringList families{"Roboto", "Noto Sans", "Noto Sans Georgian", "WenQuanYi Micro Hei",
+                         "Noto Color Emoji"};
     if (!name.isEmpty())
         families.prepend(name);
 

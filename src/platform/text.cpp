@@ -37,6 +37,42 @@ double roomAfterInk(const QTextLine& line)
     return std::max(line.x() + line.naturalTextWidth() - inkEnd, 0.0);
 }
 
+/// Lines, each as wide as a screen, that a text without a height to keep within may have.
+constexpr double mostLines = 100;
+constexpr double widestLine = 4000;
+
+/// Without a width to keep within, lines end only at breaks, and are few.
+constexpr double fewLines = 4;
+
+/// The lines that can show with these options.
+int linesShown(const Text::Options& options)
+{
+    if (!options.wrapWidth)
+        return options.maxWidth ? 1 : int(mostLines);
+    if (!options.maxHeight)
+        return int(mostLines);
+    const double smallest = std::max(options.fontSize * std::min(options.minScale, 1.0), 0.1);
+    return int(std::max(*options.maxHeight, 0.0) / (lineHeight * smallest)) + 2;
+}
+
+/// The part of a text that can show with these options. Laying out the rest would cost time in
+/// proportion to its length, and more for a long run without a break, for nothing that is seen.
+QString visiblePart(const QString& text, const Text::Options& options)
+{
+    const double smallest = std::max(options.fontSize * std::min(options.minScale, 1.0), 0.1);
+    const double lineWidth = options.wrapWidth.value_or(options.maxWidth.value_or(widestLine));
+    const double perLine = std::max(lineWidth, 0.0) / (Text::narrowestGlyph * smallest) + 1;
+    // Each line may also end in a break of two characters.
+    const double lines = options.wrapWidth || options.maxWidth ? linesShown(options) : fewLines;
+    const double length = lines * (perLine + 2);
+    if (double(text.size()) <= length)
+        return text;
+    auto cut = qsizetype(length);
+    if (text.at(cut - 1).isHighSurrogate())
+        --cut;
+    return text.left(cut);
+}
+
 } // namespace
 
 Text::Text(Node& parent, Options options)
@@ -67,8 +103,9 @@ void Text::setColor(Color color)
     update();
 }
 
-Text::Layout Text::layOut(const QString& text, double size, const Options& options)
+Text::Layout Text::layOut(const QString& whole, double size, const Options& options)
 {
+    const QString text = visiblePart(whole, options);
     const int pixels = size < 28 ? Font::smallLayoutSize : Font::largeLayoutSize;
     Layout layout{.fontSize = size, .scale = std::max(size, 1.0) / pixels};
     layout.lines = std::make_unique<QTextLayout>(withLineBreaksAs(text, QChar::LineSeparator),
@@ -83,11 +120,16 @@ Text::Layout Text::layOut(const QString& text, double size, const Options& optio
     lines.setCacheEnabled(true);
 
     double width = options.wrapWidth.value_or(0) / layout.scale;
+    const int most = linesShown(options);
+    bool more = false;
     lines.beginLayout();
     for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
         line.setLineWidth(options.wrapWidth ? std::max(width, 1.0) : 1e6);
         if (!options.wrapWidth)
             width = std::max(width, line.naturalTextWidth());
+        more = line.textStart() + line.textLength() < text.size();
+        if (lines.lineCount() == most)
+            break;
     }
     lines.endLayout();
 
@@ -101,28 +143,33 @@ Text::Layout Text::layOut(const QString& text, double size, const Options& optio
                           (i * lineHeight + baseline) * pixels - line.ascent()});
     }
     layout.size = {width * layout.scale, std::max(layout.shownLines, 1) * lineHeight * size};
+    layout.cut = more || text.size() < whole.size();
     return layout;
 }
 
 Text::Layout Text::fitWidth(const Options& options)
 {
     const double room = std::max(*options.maxWidth, 0.0);
-    const QString line = withLineBreaksAs(options.text, ' ');
+    const QString shown = visiblePart(options.text, options);
+    const QString line = withLineBreaksAs(shown, ' ');
+    const auto cutIf = [&](Layout layout, bool cut) {
+        layout.cut = cut || shown.size() < options.text.size();
+        return layout;
+    };
     Layout layout = layOut(line, options.fontSize, options);
     if (layout.size.width() <= room)
-        return layout;
+        return cutIf(std::move(layout), false);
 
     // A little under the exact share, since widths do not scale quite evenly.
     const double share = std::max(0.99 * room / layout.size.width(), options.minScale);
     layout = layOut(line, options.fontSize * share, options);
     if (layout.size.width() <= room)
-        return layout;
+        return cutIf(std::move(layout), false);
 
     const QFontMetricsF metrics(layout.lines->font());
-    layout = layOut(metrics.elidedText(line, Qt::ElideRight, room / layout.scale), layout.fontSize,
-                    options);
-    layout.cut = true;
-    return layout;
+    return cutIf(layOut(metrics.elidedText(line, Qt::ElideRight, room / layout.scale),
+                        layout.fontSize, options),
+                 true);
 }
 
 Text::Layout Text::fitHeight(const Options& options)
@@ -137,7 +184,7 @@ Text::Layout Text::fitHeight(const Options& options)
         const double line = lineHeight * layout.fontSize;
         // A line whose descenders just reach over the edge is still worth showing.
         layout.shownLines = std::clamp(int(room / line + 0.15), 0, layout.shownLines);
-        layout.cut = layout.shownLines < layout.lines->lineCount();
+        layout.cut = layout.cut || layout.shownLines < layout.lines->lineCount();
         layout.size.setHeight(layout.shownLines * line);
     }
     return layout;

@@ -11,6 +11,9 @@ namespace tallyra {
 /// Plain text; never rich text. Its size is that of what it shows.
 class Text : public Node {
 public:
+    /// No glyph is narrower than this share of its size, which bounds what a line can show.
+    static constexpr double narrowestGlyph = 0.1;
+
     struct Options {
         QString id;
         QString text;
@@ -65,7 +68,7 @@ private:
         bool cut = false;
     };
 
-    [[nodiscard]] static Layout layOut(const QString& text, double size, const Options& options);
+    [[nodiscard]] static Layout layOut(const QString& whole, double size, const Options& options);
     [[nodiscard]] static Layout fitWidth(const Options& options);
     [[nodiscard]] static Layout fitHeight(const Options& options);
     [[nodiscard]] static Layout fit(const Options& options);

@@ -96,7 +96,7 @@ void TextInput::createEditor()
     const auto edited = guard([this] { notify(options_.onEditing); });
     QWidget* editor = nullptr;
     if (options_.multiLine) {
-        editor = box_ = new QPlainTextEdit(options_.text);
+        editor = box_ = new QPlainTextEdit;
         box_->setFrameShape(QFrame::NoFrame);
         box_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -106,7 +106,6 @@ void TextInput::createEditor()
     } else {
         editor = line_ = new QLineEdit;
         line_->setMaxLength(std::numeric_limits<int>::max());
-        line_->setText(options_.text);
         line_->setValidator(new OneLine(options_.dialableOnly, line_));
         line_->setFrame(false);
         // Takes back the editor's own margin, so that its text starts at the frame's edge.
@@ -131,41 +130,52 @@ void TextInput::createEditor()
     editor->setWindowFlag(Qt::BypassGraphicsProxyWidget);
     editor->setFixedSize(size().toSize().expandedTo({1, 1}));
 
+    fillEditor(options_.text);
     proxy_ = new QGraphicsProxyWidget(this);
     proxy_->setWidget(editor);
+}
+
+void TextInput::fillEditor(const QString& text)
+{
+    qsizetype length = std::min(text.size(), editableLength);
+    if (length < text.size() && text.at(length - 1).isHighSurrogate())
+        --length;
+    tail_ = text.mid(length);
+    if (line_ != nullptr) {
+        line_->setText(text.left(length));
+    } else {
+        const QSignalBlocker quiet(box_);
+        box_->setPlainText(text.left(length));
+        box_->moveCursor(QTextCursor::End);
+    }
 }
 
 QString TextInput::text() const
 {
     if (line_ != nullptr)
-        return line_->text();
+        return line_->text() + tail_;
     if (box_ == nullptr)
         return options_.text;
     // Not `toPlainText`, which turns no-break spaces into ordinary ones.
     QString typed = box_->document()->toRawText();
-    return typed.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+    return typed.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n')
+           + tail_;
 }
 
 void TextInput::setText(const QString& text)
 {
     options_.text = text;
-    if (line_ != nullptr) {
-        line_->setText(text);
-    } else if (box_ != nullptr) {
-        const QSignalBlocker quiet(box_);
-        box_->setPlainText(text);
-        box_->moveCursor(QTextCursor::End);
-    }
+    if (proxy_ != nullptr)
+        fillEditor(text);
 }
 
 void TextInput::setCursorPosition(int position)
 {
-    position = std::min(position, int(text().size()));
     if (line_ != nullptr) {
-        line_->setCursorPosition(position);
+        line_->setCursorPosition(std::min(position, int(line_->text().size())));
     } else if (box_ != nullptr) {
         QTextCursor cursor = box_->textCursor();
-        cursor.setPosition(position);
+        cursor.setPosition(std::min(position, box_->document()->characterCount() - 1));
         box_->setTextCursor(cursor);
     }
 }

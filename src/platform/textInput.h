@@ -15,6 +15,9 @@ enum class KeyboardType { standard, number, decimal, phone, email, url };
 class TextInput : public Node {
 public:
     static constexpr double ownFontSize = 16;
+    /// The system's editors lay out all that they hold at each key, so a longer text is edited in
+    /// its first part, and the rest follows it unchanged.
+    static constexpr qsizetype editableLength = 10'000;
 
     struct Options {
         QString id;
@@ -55,6 +58,8 @@ private:
     friend class Stage;
 
     void createEditor();
+    /// Gives the editor the part of the text that it edits.
+    void fillEditor(const QString& text);
     void beginEditing();
     void endEditing();
 
@@ -63,6 +68,8 @@ private:
     QGraphicsProxyWidget* proxy_ = nullptr;
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* box_ = nullptr;
+    /// What follows the part that the editor holds.
+    QString tail_;
 };
 
 } // namespace tallyra

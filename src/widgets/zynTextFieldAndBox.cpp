@@ -26,6 +26,54 @@ QString onOneLine(QString text)
     return text.replace("\r\n", " ").replace('\n', ' ');
 }
 
+/// What of a long text can show on one line of this width: a field does not lay out the rest.
+QString head(const QString& text, double width, double fontSize)
+{
+    const auto length = qsizetype(width / (Text::narrowestGlyph * fontSize)) + 2;
+    return text.size() <= length ? text : text.left(length);
+}
+
+/// The paragraphs of a box. A long text is laid out only as far as it can be seen, and further as
+/// the view is scrolled towards the end of what has been laid out.
+class Paragraphs final : public ScrollView {
+public:
+    struct Options {
+        ScrollView::Options view;
+        Text::Options text;
+    };
+
+    Paragraphs(Node& parent, Options options)
+        : ScrollView(parent, std::move(options.view)), text_(std::move(options.text)),
+          shownHeight_(screensAhead * height())
+    {
+        layOut();
+    }
+
+protected:
+    void scrolled() override
+    {
+        if (shown_->isCut() && height() - contentPosition() > shown_->height() - height()) {
+            shownHeight_ *= 2;
+            layOut();
+        }
+    }
+
+private:
+    static constexpr double screensAhead = 4;
+
+    void layOut()
+    {
+        text_.maxHeight = shownHeight_;
+        content().removeChildren();
+        shown_ = &content().add<Text>(text_);
+        setContentHeight(shown_->height() + 2 * boxMargin);
+    }
+
+    Text::Options text_;
+    double shownHeight_;
+    Text* shown_ = nullptr;
+};
+
 TextEntry::Options withBoxDefaults(TextEntry::Options options)
 {
     options.anchorY = 0.5;
@@ -78,7 +126,9 @@ void ZynTextField::changeKind(std::optional<Color> color)
 
 void ZynTextField::showText(const QString& text)
 {
-    Text::Options label = styled(onOneLine(text));
+    // Far wider than the field, which shows only its start.
+    constexpr double widestLabel = 4000;
+    Text::Options label = styled(onOneLine(head(text, widestLabel, *options_.fontSize)));
     label.at = {padding, height() / 2};
     label.anchor = anchor::left;
     if (text.isEmpty() || options_.endRoom > 0)
@@ -92,14 +142,15 @@ QString ZynTextField::fitted(const QString& text) const
     constexpr qsizetype bytesNeverCut = 6;
     const QString dots = u"..."_qs;
     const auto widthOf = [this](const QString& part) {
-        return Text::measure(styled(onOneLine(part))).width();
+        return Text::measure(styled(onOneLine(head(part, width(), *options_.fontSize)))).width();
     };
     const double fieldRoom = width() - options_.endRoom;
-    if (text.toUtf8().size() <= bytesNeverCut || widthOf(text) + widthOf(dots) < fieldRoom)
+    if ((text.size() <= bytesNeverCut && text.toUtf8().size() <= bytesNeverCut)
+        || widthOf(text) + widthOf(dots) < fieldRoom)
         return text;
 
     const double room = fieldRoom - 2 * padding - widthOf(dots);
-    const std::vector<qsizetype> points = cuttingPoints(text);
+    const std::vector<qsizetype> points = cuttingPoints(head(text, room, *options_.fontSize));
     const auto tooWide = std::ranges::partition_point(
         points, [&](qsizetype length) { return widthOf(text.left(length)) < room; });
     const QString prefix = text.left(tooWide == points.begin() ? 0 : *std::prev(tooWide));
@@ -129,17 +180,18 @@ void ZynTextBox::tapped()
 
 void ZynTextBox::showText(const QString& text)
 {
-    display().removeChildren();
-    auto& paragraphs = display().add<ScrollView>({.frame = display().bounds(),
-                                                  .friction = 0.8,
-                                                  .bounces = false,
-                                                  .onTap = [this] { tapped(); },
-                                                  .onLimit = options_.onMove});
     Text::Options shown = styled(text);
     shown.at = {padding, boxMargin};
     shown.anchor = anchor::topLeft;
     shown.wrapWidth = width() - 2 * padding;
-    paragraphs.setContentHeight(paragraphs.content().add<Text>(shown).height() + 2 * boxMargin);
+    shown.minScale = 1;
+    display().removeChildren();
+    display().add<Paragraphs>({.view = {.frame = display().bounds(),
+                                        .friction = 0.8,
+                                        .bounces = false,
+                                        .onTap = [this] { tapped(); },
+                                        .onLimit = options_.onMove},
+                               .text = std::move(shown)});
 }
 
 } // namespace tallyra

@@ -2,7 +2,9 @@
 #include "platform/documentsFolder.h"
 #include "testing.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTest>
 
 namespace tallyra {
 namespace {
@@ -18,11 +20,72 @@ TEST(DesktopDevice, EncodesEveryPartOfAMailOrSmsLink)
               "sms:+34%206%3F?body=a%2Bb%26c");
 }
 
+/// Stands in for the desktop's own commands, which answer as slowly as a busy desktop does.
+struct SlowDesktop {
+    explicit SlowDesktop(const QString& handler)
+    {
+        const QString answer = handler.isEmpty() ? QString() : "echo " + handler;
+        fake("xdg-mime", "echo \"$*\" >> " + home.path("asked") + "; sleep 1; " + answer);
+        fake("xdg-open", "echo \"$*\" >> " + home.path("opened"));
+        qputenv("PATH", (home.path() + ':').toUtf8() + path);
+    }
+    ~SlowDesktop() { qputenv("PATH", path); }
+    SlowDesktop(const SlowDesktop&) = delete;
+    SlowDesktop& operator=(const SlowDesktop&) = delete;
+
+    void fake(const QString& command, const QString& script) const
+    {
+        home.write(command, ("#!/bin/sh\n" + script + '\n').toUtf8());
+        QFile::setPermissions(home.path(command), QFile::ReadOwner | QFile::ExeOwner);
+    }
+
+    [[nodiscard]] QStringList lines(const QString& file) const
+    {
+        return QString::fromUtf8(home.read(file)).split('\n', Qt::SkipEmptyParts);
+    }
+
+    const Folder home;
+    const QByteArray path = qgetenv("PATH");
+};
+
+std::optional<bool> answerOf(Device& device, const QString& url)
+{
+    std::optional<bool> answer;
+    QElapsedTimer asking;
+    asking.start();
+    device.openUrl(url, [&](bool taken) { answer = taken; });
+    EXPECT_LT(asking.elapsed(), 500) << "The window waited for the desktop";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 10'000));
+    return answer;
+}
+
+TEST(DesktopDevice, AsksTheDesktopOnceForEachSchemeWithoutWaitingForIt)
+{
+    const SlowDesktop desktop("mailer.desktop");
+    DesktopDevice device;
+    EXPECT_EQ(answerOf(device, "mailto:a@b.org"), true);
+
+    int answers = 0;
+    device.openUrl("mailto:c@d.org", [&](bool /*taken*/) { ++answers; });
+    EXPECT_EQ(answers, 1);
+    device.openUrl("https://example.org/a", [&](bool /*taken*/) { ++answers; });
+    device.openUrl("https://example.org/b", [&](bool /*taken*/) { ++answers; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answers == 2; }, 10'000));
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.lines("opened").size() == 3; }, 10'000));
+    EXPECT_THAT(desktop.lines("opened"),
+                ElementsAre("mailto:a@b.org", "mailto:c@d.org", "https://example.org/a"));
+    EXPECT_THAT(desktop.lines("asked"), ElementsAre("query default x-scheme-handler/mailto",
+                                                    "query default x-scheme-handler/https"));
+}
+
 TEST(DesktopDevice, ReportsALinkThatNothingHandles)
 {
+    const SlowDesktop desktop("");
     DesktopDevice device;
-    EXPECT_FALSE(device.openUrl("nobody-takes-this://x"));
-    EXPECT_FALSE(device.openUrl("--help"));
+    EXPECT_EQ(answerOf(device, "nobody-takes-this://x"), false);
+    EXPECT_EQ(answerOf(device, "--help"), false);
+    EXPECT_TRUE(desktop.lines("opened").isEmpty());
 }
 
 TEST(DocumentsFolder, IsPrivateAndHeldByOneCopyAtATime)

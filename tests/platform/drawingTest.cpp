@@ -2,6 +2,8 @@
 
 #include <gtest/gtest-spi.h>
 
+#include <QElapsedTimer>
+
 namespace tallyra {
 namespace {
 
@@ -64,6 +66,41 @@ TEST_F(Drawing, TextScalesByFractionsAndStaysWithinItsRoom)
         layer.add<Text>({.text = words, .wrapWidth = 60, .maxHeight = 40, .minScale = 1});
     EXPECT_NEAR(boxed.height(), 2 * Text::measure({.text = "x"}).height(), 0.01);
     EXPECT_TRUE(boxed.isCut());
+}
+
+TEST_F(Drawing, AThumbWithASkinToneDrawsAsOneSignInColour)
+{
+    const Text& toned = layer.add<Text>({.text = u"👍🏽"_qs, .at = {100, 100}, .fontSize = 40});
+    const Text& thumb = layer.add<Text>({.text = u"👍"_qs, .at = {100, 200}, .fontSize = 40});
+    EXPECT_NEAR(toned.width(), thumb.width(), 1) << "Not a thumb and a swatch beside it";
+
+    const QImage shot = ui.stage().screenshot();
+    int coloured = 0;
+    const QRect frame = toned.stageFrame().toRect();
+    for (int y = frame.top(); y <= frame.bottom(); ++y) {
+        for (int x = frame.left(); x <= frame.right(); ++x)
+            coloured += shot.pixelColor(x, y).hsvSaturation() > 100 ? 1 : 0;
+    }
+    EXPECT_GT(coloured, frame.width() * frame.height() / 4);
+}
+
+TEST_F(Drawing, TenMegabytesOfTextAreLaidOutOnlyAsFarAsTheyShow)
+{
+    const QString unbroken(10'000'000, u'w');
+    const QString lines = u"word word\n"_qs.repeated(1'000'000);
+    for (const QString& text : {unbroken, lines}) {
+        QElapsedTimer timer;
+        timer.start();
+        const Text& line = layer.add<Text>({.text = text, .maxWidth = 300});
+        const Text& box = layer.add<Text>({.text = text, .wrapWidth = 300, .maxHeight = 200});
+        const Text& free = layer.add<Text>({.text = text, .wrapWidth = 300});
+        ui.settle();
+        EXPECT_LT(timer.elapsed(), 2000);
+        EXPECT_TRUE(line.isCut() && box.isCut() && free.isCut());
+        EXPECT_LE(line.width(), 300);
+        EXPECT_LE(box.height(), 200);
+        EXPECT_EQ(free.text(), text);
+    }
 }
 
 } // namespace

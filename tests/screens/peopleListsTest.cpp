@@ -1,6 +1,8 @@
 #include "platform/tableView.h"
 #include "testing.h"
 
+#include <QElapsedTimer>
+
 namespace tallyra {
 namespace {
 
@@ -90,6 +92,30 @@ TEST_F(StudyList, OnlyALongNameMakesARowTallerAndNothingLeavesItsRow)
         const Node& group = *app.find<TableView>("list").rowGroup(row);
         for (const Node* part : group.children())
             EXPECT_TRUE(group.bounds().adjusted(-1, -1, 1, 1).contains(part->frame()));
+    }
+}
+
+TEST_F(StudyList, StudiesOfTenMegabytesOpenAtOnceInTheListAndTheirForm)
+{
+    const QString unbroken(10'000'000, u'w');
+    const QString lines = u"word word\n"_qs.repeated(1'000'000);
+    app.storeStudy({.nombre = unbroken, .datospersona = lines, .historia = unbroken});
+    app.storeStudy({.nombre = lines, .estudiapublicacion = unbroken, .historia = lines});
+    QElapsedTimer timer;
+    timer.start();
+    app.tap("tab4");
+    EXPECT_LT(timer.restart(), 2000);
+    EXPECT_EQ(heightOfRow(1), 150) << "Twice the least height";
+    EXPECT_TRUE(app.find<Text>("name").isCut());
+
+    for (const int row : {1, 2}) {
+        const QPointF position = app.find<TableView>("list").rowGroup(row)->stageFrame().center();
+        app.tapAt(position);
+        timer.restart();
+        app.tapAt(position);
+        EXPECT_LT(timer.elapsed(), 2000);
+        EXPECT_TRUE(app.shows("_historia"));
+        app.tap("tab4");
     }
 }
 

@@ -99,6 +99,32 @@ TEST_F(YearScreen, EachReportReachesTheDeviceOrSaysWhyNot)
     }
 }
 
+TEST_F(YearScreen, AReportWaitsForTheDesktopsAnswerAndASecondTapDoesNotSendItAgain)
+{
+    app.tap("January 2018");
+    app.device.answersLater = true;
+    app.device.hasHandlers = false;
+    send(1);
+    send(1);
+    EXPECT_EQ(app.device.asked, 1);
+    EXPECT_EQ(app.alertCount(), 0);
+    app.device.answer();
+    EXPECT_EQ(app.alertTitle(), app.text("emailError"));
+    app.answer();
+
+    app.device.hasHandlers = true;
+    send(3);
+    app.device.answer();
+    EXPECT_EQ(app.device.urls.size(), 1);
+    EXPECT_EQ(app.alertCount(), 0);
+
+    app.device.hasHandlers = false;
+    send(2);
+    app.tap("tab1");
+    app.device.answer();
+    EXPECT_EQ(app.alertCount(), 0);
+}
+
 TEST_F(YearScreen, TheEditorsStayShutWhenLockedOrWhenNoMonthIsKnownToBeFree)
 {
     const auto refusal = [this] {

@@ -12,12 +12,16 @@ struct RecordingDevice final : Device {
 
     QString languageTag = "en-GB";
     bool hasHandlers = true;
+    /// Holds each answer back until `answer` gives it, as a desktop that is slow to tell does.
+    bool answersLater = false;
     bool hasLocation = true;
     bool hasMap = true;
     bool mobile = false;
     double statusBarRoom = 20;
     std::optional<Coordinate> fix;
 
+    /// Mails, messages and links handed over, taken or not.
+    int asked = 0;
     std::vector<Mail> mails;
     std::vector<Sms> messages;
     QStringList urls;
@@ -33,9 +37,6 @@ struct RecordingDevice final : Device {
     [[nodiscard]] bool isOnMobileNetwork() const override { return mobile; }
     [[nodiscard]] double statusBarHeight() const override { return statusBarRoom; }
     void setStatusBar(StatusBar style) override { statusBar = style; }
-    bool showMail(const Mail& mail) override { return record(mails, mail); }
-    bool showSms(const Sms& sms) override { return record(messages, sms); }
-    bool openUrl(const QString& url) override { return record(urls, url); }
     [[nodiscard]] bool offersLocation() const override { return hasLocation; }
     void listenForLocation(LocationListener listener) override { locationListener = listener; }
 
@@ -44,11 +45,23 @@ struct RecordingDevice final : Device {
         return hasMap ? std::make_unique<Map>(*this) : nullptr;
     }
 
+    /// Gives the answer that was held back, as `hasHandlers` now says.
+    void answer()
+    {
+        if (const Answer held = std::exchange(heldAnswer, {}))
+            held(hasHandlers);
+    }
+
     void answerAddress(const std::optional<PostalAddress>& address)
     {
         if (const AddressAnswer answer = std::exchange(pendingAddress, {}))
             answer(address);
     }
+
+protected:
+    void handMail(const Mail& mail, Answer answer) override { record(mails, mail, answer); }
+    void handSms(const Sms& sms, Answer answer) override { record(messages, sms, answer); }
+    void handUrl(const QString& url, Answer answer) override { record(urls, url, answer); }
 
 private:
     struct Map final : MapView {
@@ -69,12 +82,21 @@ private:
         RecordingDevice& device;
     };
 
-    bool record(auto& list, const auto& item) const
+    void record(auto& list, const auto& item, const Answer& answer)
     {
-        if (hasHandlers)
-            list.push_back(item);
-        return hasHandlers;
+        ++asked;
+        Answer deliver = [&list, item, answer](bool taken) {
+            if (taken)
+                list.push_back(item);
+            answer(taken);
+        };
+        if (answersLater)
+            heldAnswer = std::move(deliver);
+        else
+            deliver(hasHandlers);
     }
+
+    Answer heldAnswer;
 };
 
 } // namespace tallyra

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QWidget>
 
@@ -147,6 +148,43 @@ TEST_F(TextEntries, ALongTextIsShownShortenedBetweenCharacters)
         make<ZynTextField>({.width = width, .text = text});
         EXPECT_THAT(ui.texts(), ElementsAre(text));
     }
+}
+
+TEST_F(TextEntries, TenMegabytesShowAtOnceAndAreEditedInTheirFirstPartWithNothingLost)
+{
+    const QString unbroken(10'000'000, u'a');
+    const QString lines = u"word word\n"_qs.repeated(1'000'000);
+    for (const QString& text : {unbroken, lines}) {
+        for (const bool inBox : {false, true}) {
+            QElapsedTimer timer;
+            timer.start();
+            TextEntry& input = inBox ? static_cast<TextEntry&>(make<ZynTextBox>({.height = 150}))
+                                     : make<ZynTextField>({});
+            input.setText(text);
+            ui.tap("input");
+            ui.type("x");
+            ui.stage().releaseKeyboardFocus();
+            EXPECT_LT(timer.elapsed(), 2000) << "In a " << (inBox ? "box" : "field");
+
+            // A field holds one line: what it edits of the text has its breaks as blanks.
+            const qsizetype edited = TextInput::editableLength;
+            QString head = text.left(edited);
+            if (!inBox)
+                head.replace(u'\n', u' ');
+            EXPECT_TRUE(input.getText() == head + 'x' + text.mid(edited));
+        }
+    }
+}
+
+TEST_F(TextEntries, ALongTextInABoxIsLaidOutFurtherAsItIsScrolled)
+{
+    make<ZynTextBox>({.height = 150, .text = u"line\n"_qs.repeated(100'000)});
+    const auto shownHeight = [&] { return ui.find<Text>(u"line\n"_qs.repeated(100'000)).height(); };
+    const double first = shownHeight();
+    EXPECT_LT(first, 1000);
+    for (int drags = 0; drags < 6; ++drags)
+        ui.drag({180, 260}, {0, -120});
+    EXPECT_GT(shownHeight(), first);
 }
 
 TEST_F(TextEntries, MarkedKeysAreReplacedAsLiteralTextWhileTyping)

@@ -164,22 +164,29 @@ void View3::offerMonthsToAdd()
 
 void View3::sendReportMail() const
 {
-    if (!stage().device().showMail({.to = report().mailRecipients(),
-                                    .subject = prefs.sendEMailTextAsunto,
-                                    .htmlBody = report().mailHtml()}))
-        showNotice(text("emailError"));
+    stage().device().showMail({.to = report().mailRecipients(),
+                               .subject = prefs.sendEMailTextAsunto,
+                               .htmlBody = report().mailHtml()},
+                              noticeUnlessTaken("emailError"));
 }
 
 void View3::sendReportSms() const
 {
-    if (!stage().device().showSms({.to = {prefs.sendPhoneNumber}, .body = report().smsText()}))
-        showNotice(text("smsError"));
+    stage().device().showSms({.to = {prefs.sendPhoneNumber}, .body = report().smsText()},
+                             noticeUnlessTaken("smsError"));
 }
 
 void View3::sendReportWhatsApp() const
 {
-    if (!stage().device().openUrl(report().whatsAppUrl()))
-        showNotice(text("wappError"));
+    stage().device().openUrl(report().whatsAppUrl(), noticeUnlessTaken("wappError"));
+}
+
+Device::Answer View3::noticeUnlessTaken(const char* key) const
+{
+    return guard([this, key](bool taken) {
+        if (!taken)
+            showNotice(text(key));
+    });
 }
 
 } // namespace tallyra

@@ -31,7 +31,13 @@ double NameRows::heightFor(const QString& name, double detailsHeight) const
 
 double NameRows::wrappedHeight(const QString& text, double size) const
 {
-    return Text::measure({.text = text, .font = font, .fontSize = size, .wrapWidth = textWidth()})
+    // No row grows beyond twice its least height, so no more of the text is laid out.
+    return Text::measure({.text = text,
+                          .font = font,
+                          .fontSize = size,
+                          .wrapWidth = textWidth(),
+                          .maxHeight = 2 * leastHeight,
+                          .minScale = 1})
         .height();
 }
 

@@ -183,8 +183,10 @@ Action About::link(const QString& address) const
 void About::writeSupportMail() const
 {
     Device& device = stage().device();
-    if (!device.showMail(supportMail(prefs.version, device)))
-        showNotice(text("emailError"));
+    device.showMail(supportMail(prefs.version, device), guard([this](bool taken) {
+                        if (!taken)
+                            showNotice(text("emailError"));
+                    }));
 }
 
 } // namespace tallyra
