@@ -42,6 +42,19 @@ public:
     [[nodiscard]] double height() const { return size_.height(); }
     [[nodiscard]] bool isLandscape() const { return width() > height(); }
 
+    /// The texts of the edit menu of the text inputs, in the language of the interface.
+    struct EditMenu {
+        QString undo = "Undo";
+        QString redo = "Redo";
+        QString cut = "Cut";
+        QString copy = "Copy";
+        QString paste = "Paste";
+        QString remove = "Delete";
+        QString selectAll = "Select All";
+    };
+    [[nodiscard]] const EditMenu& editMenu() const { return editMenu_; }
+    void setEditMenu(EditMenu texts) { editMenu_ = std::move(texts); }
+
     /// The look of the controls that are made from now on.
     [[nodiscard]] ControlTheme theme() const { return theme_; }
     void setTheme(ControlTheme theme) { theme_ = theme; }
@@ -84,6 +97,7 @@ private:
     Images images_;
     QSizeF size_;
     ControlTheme theme_ = ControlTheme::android;
+    EditMenu editMenu_;
     std::unique_ptr<QGraphicsScene> scene_;
     Node& root_;
     Node& sceneLayer_;

@@ -87,6 +87,11 @@ QSizeF Text::measure(const Options& options)
     return fit(options).size;
 }
 
+double Text::smallestSize(const Options& options)
+{
+    return std::max(options.fontSize * options.minScale, std::min(options.fontSize, legibleSize));
+}
+
 void Text::setText(const QString& text)
 {
     if (text == options_.text)
@@ -161,8 +166,8 @@ Text::Layout Text::fitWidth(const Options& options)
         return cutIf(std::move(layout), false);
 
     // A little under the exact share, since widths do not scale quite evenly.
-    const double share = std::max(0.99 * room / layout.size.width(), options.minScale);
-    layout = layOut(line, options.fontSize * share, options);
+    const double share = 0.99 * room / layout.size.width();
+    layout = layOut(line, std::max(options.fontSize * share, smallestSize(options)), options);
     if (layout.size.width() <= room)
         return cutIf(std::move(layout), false);
 
@@ -175,7 +180,7 @@ Text::Layout Text::fitWidth(const Options& options)
 Text::Layout Text::fitHeight(const Options& options)
 {
     const double room = *options.maxHeight;
-    const double smallest = options.fontSize * options.minScale;
+    const double smallest = smallestSize(options);
     Layout layout = layOut(options.text, options.fontSize, options);
     while (layout.size.height() > room && layout.fontSize > smallest)
         layout = layOut(options.text, std::max(layout.fontSize * 0.95, smallest), options);

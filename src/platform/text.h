@@ -30,7 +30,8 @@ public:
         std::optional<double> maxWidth;
         /// Keeps wrapped text within this height: it shrinks, and then loses its last lines.
         std::optional<double> maxHeight;
-        /// The share of its size to which the text may shrink; 1 for not at all.
+        /// The share of its size to which the text may shrink; 1 for not at all. It never shrinks
+        /// below `legibleSize`.
         double minScale = 0.65;
         bool embossed = false;
         /// Ends at the ink of its last character, not at the room that the font gives it. Digits
@@ -39,7 +40,14 @@ public:
         bool endsAtInk = false;
     };
 
+    /// The smallest size that is still read with ease on a phone. A text shrinks no further to
+    /// fit, and loses words instead.
+    static constexpr double legibleSize = 9;
+
     Text(Node& parent, Options options);
+
+    /// The smallest size to which a text with these options may shrink.
+    [[nodiscard]] static double smallestSize(const Options& options);
 
     /// The size that a text with these options would have.
     [[nodiscard]] static QSizeF measure(const Options& options);
@@ -47,6 +55,8 @@ public:
     [[nodiscard]] const QString& text() const { return options_.text; }
     [[nodiscard]] const Font& font() const { return options_.font; }
     [[nodiscard]] Color color() const { return options_.color; }
+    /// The size it was asked for.
+    [[nodiscard]] double askedFontSize() const { return options_.fontSize; }
     /// The size it is drawn at, after any shrinking.
     [[nodiscard]] double fontSize() const { return layout_.fontSize; }
     /// Part of the text does not show, for lack of room.

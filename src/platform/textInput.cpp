@@ -12,9 +12,33 @@
 #include <QValidator>
 
 #include <limits>
+#include <map>
 
 namespace tallyra {
 namespace {
+
+/// Gives the entries of an editor's own menu the texts of the interface, keeping their shortcuts.
+/// The entries are known by Qt's own English texts, as no translation of Qt is loaded.
+void translate(QMenu& menu, const Stage::EditMenu& texts)
+{
+    const std::map<QString, const QString*> entries{
+        {"Undo", &texts.undo},
+        {"Redo", &texts.redo},
+        {"Cut", &texts.cut},
+        {"Copy", &texts.copy},
+        {"Paste", &texts.paste},
+        {"Delete", &texts.remove},
+        {"Select All", &texts.selectAll},
+    };
+    for (QAction* action : menu.actions()) {
+        const QString label = action->text().section('\t', 0, 0).remove('&');
+        const auto entry = entries.find(label);
+        if (entry == entries.end())
+            continue;
+        const QString shortcut = action->text().section('\t', 1);
+        action->setText(shortcut.isEmpty() ? *entry->second : *entry->second + '\t' + shortcut);
+    }
+}
 
 Qt::InputMethodHints hintsFor(KeyboardType keyboard)
 {
@@ -189,6 +213,7 @@ void TextInput::showEditMenu(QPoint screenPosition)
 {
     QMenu* menu =
         line_ != nullptr ? line_->createStandardContextMenu() : box_->createStandardContextMenu();
+    translate(*menu, stage().editMenu());
     menu->setParent(&stage().window(), Qt::Popup);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(screenPosition);

@@ -50,6 +50,9 @@ void MyGlobal::ajustaFont()
         showSaveError(saved.failure());
     userFont = fontNamed(prefs.userFontOwn, systemFont);
     userFontBold = fontNamed(prefs.userFontOwnBold, systemFontBold);
+
+    const auto entry = [this](int item) { return language().text("editMenu", item); };
+    stage.setEditMenu({entry(1), entry(2), entry(3), entry(4), entry(5), entry(6), entry(7)});
 }
 
 void MyGlobal::applyTheme()

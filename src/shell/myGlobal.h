@@ -13,7 +13,8 @@ struct MyGlobal : Store, Owner {
     MyGlobal(Stage& stageToUse, const QString& documentsFolder);
     ~MyGlobal() override;
 
-    /// Takes the fonts of the interface language, and saves the preferences.
+    /// Takes the fonts of the interface language, and its texts for the platform's own menus, and
+    /// saves the preferences.
     void ajustaFont();
     /// Sets the control theme and, under the iOS-style one, the status bar.
     void applyTheme();

@@ -27,9 +27,9 @@ TEST_F(MonthReport, OfAPublisherWithNothingSet)
         EXPECT_EQ(report.mailHtml(),
                   "<html><body><p> </p><p><b> March 2018 </b></p> <p><b> </b></p>"
                   "<p>Placements 7</p><p>Videos 2</p><p>Hours 12</p><p>Return Visits 5</p>"
-                  "<p>Bible Studies 1</p></body></html>");
+                  "<p>Studies 1</p></body></html>");
         EXPECT_EQ(report.smsText(), " March 2018  Placements 7, Videos 2, Hours 12, "
-                                    "Return Visits 5, Bible Studies 1.");
+                                    "Return Visits 5, Studies 1.");
     }
 }
 
@@ -48,17 +48,16 @@ TEST_F(MonthReport, WithEveryPieceEscapesTypedTextsInTheMailAlone)
     EXPECT_EQ(report.mailHtml(),
               "<html><body><p> \"Hi\" &lt;3 &amp;amp; %1</p><p><b> March 2018 </b></p> "
               "<p><b> Regular Pioneer</b></p><p>Placements 7</p><p>Videos 2</p><p>Hours 12:05</p>"
-              "<p>Return Visits 5</p><p>Bible Studies 1</p><p>  R&amp;D  - &lt;hall&gt; 0:30</p>"
+              "<p>Return Visits 5</p><p>Studies 1</p><p>  R&amp;D  - &lt;hall&gt; 0:30</p>"
               "</body></html>");
-    EXPECT_EQ(report.smsText(),
-              "Hi <3 March 2018  (Regular Pioneer)  Placements 7, Videos 2, "
-              "Hours 12:05, Return Visits 5, Bible Studies 1,  R&D  - <hall> 0:30.");
+    EXPECT_EQ(report.smsText(), "Hi <3 March 2018  (Regular Pioneer)  Placements 7, Videos 2, "
+                                "Hours 12:05, Return Visits 5, Studies 1,  R&D  - <hall> 0:30.");
 
     prefs.textoLDC = "  ";
     month.minutos2 = 0;
     EXPECT_EQ(report.whatsAppUrl(),
               "whatsapp://send?text=Hey+March+2018++%28Regular+Pioneer%29++Placements+7%2C+"
-              "Videos+2%2C+Hours+12%3A05%2C+Return+Visits+5%2C+Bible+Studies+1%2C+"
+              "Videos+2%2C+Hours+12%3A05%2C+Return+Visits+5%2C+Studies+1%2C+"
               "Hours+2+%2D+%3Chall%3E+0%2E");
 }
 

@@ -1,3 +1,4 @@
+#include "core/language.h"
 #include "platform/scrollView.h"
 #include "shell/buildSettings.h"
 #include "testing.h"
@@ -34,6 +35,18 @@ TEST_F(AboutScreen, TheSupportMailNamesTheVersionAndThePlatform)
     app.device.hasHandlers = false;
     tapItem("support");
     EXPECT_EQ(app.alertTitle(), app.text("emailError"));
+}
+
+TEST_F(AboutScreen, TheNoticesOfRightsAndLicenceSpeakTheInterfaceLanguage)
+{
+    app.prefs().langInUse = "ru";
+    app.open("about");
+    for (const char* notice : {"rightsNotice", "closingNotice"}) {
+        const QString russian = app.text(notice);
+        EXPECT_NE(russian, Language("en").text(notice));
+        app.scrollTo(russian);
+        EXPECT_TRUE(app.shows(russian)) << notice;
+    }
 }
 
 TEST_F(AboutScreen, EachLinkOpensItsAddressButADragOpensNone)

@@ -54,7 +54,7 @@ TEST_F(StudyList, TheFirstStudyIsAddedFromTheEmptyListAndShownAsTyped)
 {
     app.prefs().personasPage = 3;
     app.tap("tab4");
-    EXPECT_EQ(app.title(), "Students");
+    EXPECT_EQ(app.title(), "Studies");
     EXPECT_TRUE(app.shows(app.text("noDatos", 4)));
     EXPECT_EQ(app.folder.prefs()["personasPage"], 1);
     EXPECT_TRUE(app.shows("images/eb_blue_.png"));
@@ -64,7 +64,7 @@ TEST_F(StudyList, TheFirstStudyIsAddedFromTheEmptyListAndShownAsTyped)
     app.tap("rightButton");
     typeInto("_nombre", "O'Brien <b>");
     app.tap("rightButton");
-    EXPECT_EQ(app.title(), "Students (1)");
+    EXPECT_EQ(app.title(), "Studies (1)");
     EXPECT_THAT(names(), ElementsAre("O'Brien <b>"));
 }
 
@@ -76,7 +76,7 @@ TEST_F(StudyList, RowsShowTheStudiesByNameWithTheirProgress)
     must(app.myGlobal().saveNewPersona({.nombre = "Visited", .estudiobiblico = "0"}));
     app.tap("tab4");
     EXPECT_THAT(app.texts().first(7), ElementsAre("Anna", " - Lesson 2", "bob", "Baker", "Book - ",
-                                                  "Cleo", "Students (3)"));
+                                                  "Cleo", "Studies (3)"));
 }
 
 TEST_F(StudyList, OnlyALongNameMakesARowTallerAndNothingLeavesItsRow)

@@ -79,7 +79,7 @@ TEST_F(SettingsForms, WhatIsTypedTurnsUpInTheNextReports)
     EXPECT_THAT(app.device.messages.at(0).to, ElementsAre("+12"));
     EXPECT_EQ(app.device.messages.at(0).body,
               "Salut\u00a0! March 2018  Placements 0, Videos 0, Hours 2, Return Visits 0, "
-              "Bible Studies 0, R&D - Roof 1:05.");
+              "Studies 0, R&D - Roof 1:05.");
     EXPECT_TRUE(app.device.urls.value(0).startsWith("whatsapp://send?text=Hola%0D%0AAna+March"));
     EXPECT_TRUE(app.device.urls.value(0).endsWith("R%26D+%2D+Roof+1%3A05%2E"));
 }

@@ -1,5 +1,10 @@
+#include "core/workTimer.h"
+#include "platform/textInput.h"
 #include "support/tour.h"
 #include "testing.h"
+
+#include <QApplication>
+#include <QMenu>
 
 #include <QFile>
 #include <QJsonArray>
@@ -56,9 +61,11 @@ QString withoutGlyph(const QString& text)
     return lacking;
 }
 
-/// The texts on screen that are cut, run off the screen or run over a neighbour.
+/// The texts on screen that are cut, shrunk past easy reading, run off the screen or run over a
+/// neighbour.
 QStringList misfits(const StageDriver& ui)
 {
+    constexpr double legibleOnAPhone = 9;
     // Without the room that a line leaves above and below its letters.
     const auto inkOf = [](const Text& text) {
         return text.stageFrame().adjusted(1, 0.3 * text.fontSize(), -1, -0.3 * text.fontSize());
@@ -81,7 +88,10 @@ QStringList misfits(const StageDriver& ui)
         const auto overIt = [&](const Node* other) {
             return other->isVisible() && collide(*text, other);
         };
-        if (text->isCut() || offScreen || std::ranges::any_of(text->parent()->children(), overIt))
+        const bool tooSmall =
+            text->fontSize() < std::min(legibleOnAPhone, text->askedFontSize()) - 0.01;
+        if (text->isCut() || tooSmall || offScreen
+            || std::ranges::any_of(text->parent()->children(), overIt))
             found << text->text();
     }
     return found;
@@ -125,6 +135,45 @@ TEST_P(EachLanguage, FitsASmallPhoneOnEveryScreen)
         stop.reach(app);
         EXPECT_THAT(misfits(app), IsEmpty()) << stop.name.toStdString();
     }
+}
+
+TEST_P(EachLanguage, CountsTheLimitOfADiscardedTimerInAUnitThatTakesAnyNumber)
+{
+    for (const int limit : {1, 2, 5, 21}) {
+        AppDriver app;
+        app.prefs().langInUse = GetParam();
+        app.prefs().maxCounterTime = limit;
+        app.open("view1");
+        startTimer(app.prefs(), app.clock.now());
+        app.clock.setNow(app.clock.now().addSecs(3600LL * limit));
+        app.open("view1");
+        const QString number = u" %1 "_qs.arg(limit);
+        EXPECT_EQ(app.alert().message(), app.text("cronoMarcha", 2) + number
+                                             + app.text("horasCorto") + ' '
+                                             + app.text("cronoMarcha", 3));
+    }
+}
+
+TEST_P(EachLanguage, NamesTheEntriesOfTheEditMenuOfATextInput)
+{
+    AppDriver app;
+    app.prefs().langInUse = GetParam();
+    app.myGlobal().ajustaFont();
+    app.open("addEstudianteSimple");
+    app.tap("_nombre");
+    app.stage().keyboardFocus()->showEditMenu({});
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QStringList entries;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            entries << action->text().section('\t', 0, 0);
+    }
+    menu->close();
+    QStringList expected;
+    for (int item = 1; item <= 7; ++item)
+        expected << app.text("editMenu", item);
+    EXPECT_EQ(entries, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EachLanguage, testing::ValuesIn(langIndex),

@@ -66,7 +66,7 @@ void View1::checkTimerOnEntry()
     }
     stopCronoSilently();
     const QStringList message{text("cronoMarcha", 2), QString::number(prefs.maxCounterTime),
-                              text("textHoras"), text("cronoMarcha", 3)};
+                              text("horasCorto"), text("cronoMarcha", 3)};
     showNotice(text("cronoMarcha", 1), message.join(' '));
 }
 

@@ -11,12 +11,8 @@ namespace {
 constexpr Color headingColor{1, 125 / 255.0, 0};
 constexpr double iconSide = 76;
 
-constexpr auto rightsNotice = "© The Tallyra contributors";
 constexpr auto iconCredit = "The icons of this app come from Bootstrap Icons (%1), © The Bootstrap "
                             "Authors, and are used under the MIT License.";
-constexpr auto closingNotice =
-    "Tallyra is provided as it is, without warranty of any kind. It is built on Qt, used under the "
-    "GNU Lesser General Public License, version 3, and on SQLite, which is in the public domain.";
 
 QString siteName(const QString& address)
 {
@@ -144,7 +140,7 @@ void About::addApp(Column& column) const
 
 void About::addMaker(Column& column) const
 {
-    column.paragraph(rightsNotice);
+    column.paragraph(text("rightsNotice"));
     column.gap(15);
     column.button("makerSite", siteName(buildSettings::makerUrl), link(buildSettings::makerUrl));
     column.gap(70);
@@ -171,7 +167,7 @@ void About::addCredits(Column& column) const
     column.gap(20);
     column.button("iconSite", iconSite, link(buildSettings::iconSetUrl));
     column.gap(50);
-    column.paragraph(closingNotice);
+    column.paragraph(text("closingNotice"));
     column.gap(30);
 }
 

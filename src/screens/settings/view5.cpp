@@ -22,7 +22,9 @@ Text::Options fitted(Text::Options text, QSizeF room)
     Text::Options wordByWord = text;
     wordByWord.text.replace(' ', '\n');
     const double longestWordFits = 0.97 * room.width() / Text::measure(wordByWord).width();
-    text.fontSize *= std::clamp(longestWordFits, text.minScale, slightlySmaller);
+    const double smallest = Text::smallestSize(text);
+    text.fontSize = std::max(text.fontSize * std::min(longestWordFits, slightlySmaller), smallest);
+    text.minScale = std::min(smallest / text.fontSize, 1.0);
     text.wrapWidth = room.width();
     text.maxHeight = room.height() - 4;
     return text;
