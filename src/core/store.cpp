@@ -42,7 +42,8 @@ Result<> Store::open(const QString& deviceLanguage)
     else
         prefs.langInUse = languageFor(deviceLanguage);
 
-    if (!prepareDatabase(needsMigration(prefs.version)) || !finishInterruptedChange())
+    migrated_ = needsMigration(prefs.version);
+    if (!prepareDatabase(migrated_) || !finishInterruptedChange())
         return failed;
     stepVersion(prefs);
     return reconcileMonthInProgress(*this);

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QWidget>
 
 namespace tallyra {
 namespace {
@@ -29,6 +30,32 @@ TEST_F(StartUp, AFirstRunLeavesBothFilesInTheDevicesLanguage)
     const QJsonObject expected = QJsonDocument::fromJson(file.readAll()).object();
     EXPECT_EQ(QString(QJsonDocument(app.folder.prefs()).toJson()),
               QString(QJsonDocument(expected).toJson()));
+}
+
+TEST_F(StartUp, ChecksCountsAndSavesOnlyOnceTheDayScreenIsShown)
+{
+    Preferences returning = Preferences::firstRun();
+    returning.showTutorial = false;
+    returning.arranquesLimpieza = 3;
+    app.folder.writePrefs(returning.toJson());
+    app.stage().window().hide();
+    app.start();
+    EXPECT_EQ(app.screen(), "view1");
+    EXPECT_EQ(app.prefs().arranquesLimpieza, 3);
+    EXPECT_EQ(app.folder.prefs()["arranquesLimpieza"], 3);
+    app.stage().window().show();
+    app.settle();
+    EXPECT_EQ(app.prefs().arranquesLimpieza, 4);
+    EXPECT_EQ(app.folder.prefs()["arranquesLimpieza"], 4);
+
+    app.stop();
+    QFile::remove(app.folder.path("myprefs.json"));
+    app.stage().window().hide();
+    app.start();
+    EXPECT_FALSE(QFile::exists(app.folder.path("myprefs.json")));
+    app.stage().window().show();
+    app.settle();
+    EXPECT_EQ(app.folder.prefs()["arranquesLimpieza"], 1);
 }
 
 TEST_F(StartUp, AnUpgradeKeepsEveryRecordAndWhoWasStudiedWith)
