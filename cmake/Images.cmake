@@ -10,8 +10,11 @@ function(tallyra_embed_images target)
     string(REGEX MATCHALL "\"icon\": \"[^\"]+\"" icons "${manifest}")
     list(REMOVE_DUPLICATES icons)
     list(TRANSFORM icons REPLACE "\"icon\": \"(.+)\"" "${TALLYRA_ICONS_DIR}/\\1.svg")
-    qt_add_resources(${target} icons PREFIX /icons BASE ${TALLYRA_ICONS_DIR} FILES ${icons})
+    # Uncompressed, as the languages.
+    qt_add_resources(${target} icons PREFIX /icons BASE ${TALLYRA_ICONS_DIR} FILES ${icons}
+                     OPTIONS --no-compress)
 
     file(GLOB_RECURSE artwork CONFIGURE_DEPENDS ${root}/images/* ${root}/_shadows/*)
-    qt_add_resources(${target} artwork PREFIX / BASE ${root} FILES ${artwork})
+    qt_add_resources(${target} artwork PREFIX / BASE ${root} FILES ${artwork}
+                     OPTIONS --no-compress)
 endfunction()
