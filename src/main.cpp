@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLoggingCategory>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <thread>
@@ -27,6 +28,8 @@ int main(int argc, char* argv[])
     SystemClock clock;
     DesktopDevice device;
     Stage stage(clock, device, "Tallyra");
+    stage.images().readKept(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
+                            + "/images");
     stage.open("Icon-76.png");
     const auto giveUp = [] { QApplication::exit(EXIT_FAILURE); };
 

@@ -31,11 +31,13 @@ bool startUp(MyGlobal& myGlobal, const Action& giveUp)
     addScreen<Rebote>(myGlobal, "rebote");
     myGlobal.scenes.goTo("view1");
     // The day screen is built once this event is over, and then shown on the next frame. The
-    // check and the counting of starts, and the save that the start still owes, come after it.
+    // check and the counting of starts, the save that the start still owes and the keeping of
+    // its images for the next start come after it.
     stage.afterEvent(myGlobal, [&myGlobal] {
         myGlobal.stage.afterNextFrame(myGlobal, [&myGlobal] {
             myGlobal.dbMaintenance(myGlobal.prefs);
             myGlobal.endStart();
+            myGlobal.stage.images().keepRendered();
         });
     });
     return true;
