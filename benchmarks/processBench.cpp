@@ -21,12 +21,12 @@ public:
     {
         qputenv("XDG_DATA_HOME", dataHome.toLocal8Bit());
         qputenv("XDG_CACHE_HOME", (dataHome + "/cache").toLocal8Bit());
-        waitUntilDrawn(false);
+        waitUntilDrawn(false, "before " + program);
         process_.start(QCoreApplication::applicationDirPath() + '/' + program,
                        {"-qwindowgeometry", "+0+0"});
         // From the exec on: forking this large process is no part of either program's start.
         process_.waitForStarted();
-        startTime = millisecondsOf([] { waitUntilDrawn(true); });
+        startTime = millisecondsOf([&] { waitUntilDrawn(true, program); });
     }
 
     ~Running()
@@ -49,7 +49,7 @@ public:
     double startTime = 0;
 
 private:
-    static void waitUntilDrawn(bool drawn)
+    static void waitUntilDrawn(bool drawn, const QString& program)
     {
         const auto isDrawn = [] {
             const QPixmap spot = QGuiApplication::primaryScreen()->grabWindow(0, 300, 620, 1, 1);
@@ -57,7 +57,7 @@ private:
         };
         for (const QDeadlineTimer deadline(10s); isDrawn() != drawn; QThread::usleep(250)) {
             if (deadline.hasExpired())
-                throw std::runtime_error("The display did not change");
+                throw std::runtime_error(qPrintable("The display did not change: " + program));
         }
     }
 
