@@ -1,4 +1,5 @@
-// The yardstick for the app's start and memory: the least that a Graphics View program can be.
+// The yardstick for the app's start and memory: the least that a Graphics View program that shows
+// a text can be.
 
 #include <QApplication>
 #include <QGraphicsView>
@@ -7,6 +8,7 @@ int main(int argc, char* argv[])
 {
     const QApplication application(argc, argv);
     QGraphicsScene scene;
+    scene.addSimpleText("Tallyra");
     QGraphicsView view(&scene);
     view.resize(360, 640);
     view.show();

@@ -20,12 +20,13 @@ public:
     Running(const QString& program, const QString& dataHome)
     {
         qputenv("XDG_DATA_HOME", dataHome.toLocal8Bit());
-        waitUntilDrawn(false);
+        qputenv("XDG_CACHE_HOME", (dataHome + "/cache").toLocal8Bit());
+        waitUntilDrawn(false, "before " + program);
         process_.start(QCoreApplication::applicationDirPath() + '/' + program,
                        {"-qwindowgeometry", "+0+0"});
         // From the exec on: forking this large process is no part of either program's start.
         process_.waitForStarted();
-        startTime = millisecondsOf([] { waitUntilDrawn(true); });
+        startTime = millisecondsOf([&] { waitUntilDrawn(true, program); });
     }
 
     ~Running()
@@ -48,7 +49,7 @@ public:
     double startTime = 0;
 
 private:
-    static void waitUntilDrawn(bool drawn)
+    static void waitUntilDrawn(bool drawn, const QString& program)
     {
         const auto isDrawn = [] {
             const QPixmap spot = QGuiApplication::primaryScreen()->grabWindow(0, 300, 620, 1, 1);
@@ -56,7 +57,7 @@ private:
         };
         for (const QDeadlineTimer deadline(10s); isDrawn() != drawn; QThread::usleep(250)) {
             if (deadline.hasExpired())
-                throw std::runtime_error("The display did not change");
+                throw std::runtime_error(qPrintable("The display did not change: " + program));
         }
     }
 
@@ -78,21 +79,31 @@ void startAndMemory(benchmark::State& state)
     const Home home;
     std::map<QString, std::vector<double>> times;
     std::map<QString, std::vector<double>> memory;
-    for ([[maybe_unused]] auto _ : state) {
-        for (const QString program : {"empty-window", "tallyra"}) {
-            const Running running(program, home.path());
-            QThread::msleep(200);
-            times[program].push_back(running.startTime);
-            memory[program].push_back(residentMiB(running.procFolder()));
-        }
-        state.SetIterationTime(times["tallyra"].back() / 1000);
-    }
-    const auto compared = [](auto& values, const char* unit) {
-        const double app = median(values["tallyra"]);
-        const double empty = median(values["empty-window"]);
-        return QString::asprintf("%.1f %s beside %.1f = %.2f times", app, unit, empty, app / empty);
+    const auto run = [&](const QString& program, const QString& dataHome, const QString& as) {
+        const Running running(program, dataHome);
+        QThread::msleep(200);
+        times[as].push_back(running.startTime);
+        memory[as].push_back(residentMiB(running.procFolder()));
     };
-    state.SetLabel((compared(times, "ms") + "; " + compared(memory, "MiB")).toStdString());
+    // Taken in turns, so that what else the machine is doing weighs on each alike.
+    for ([[maybe_unused]] auto _ : state) {
+        run("empty-window", home.path(), "empty");
+        run("tallyra", home.path(), "installed");
+        const Folder nothingYet;
+        run("tallyra", nothingYet.path(), "first run");
+        state.SetIterationTime(times["installed"].back() / 1000);
+    }
+    const auto compared = [](auto& values, const QString& as, const char* unit) {
+        const double app = median(values[as]);
+        const double empty = median(values["empty"]);
+        return QString::asprintf("%s %.1f %s = %.2f times", qPrintable(as), app, unit, app / empty);
+    };
+    state.SetLabel(
+        QString::asprintf("start beside %.1f ms: %s, %s; memory beside %.1f MiB: %s",
+                          median(times["empty"]), qPrintable(compared(times, "installed", "ms")),
+                          qPrintable(compared(times, "first run", "ms")), median(memory["empty"]),
+                          qPrintable(compared(memory, "installed", "MiB")))
+            .toStdString());
 }
 
 void atRestForFiveSeconds(benchmark::State& state)

@@ -13,10 +13,12 @@
 namespace {
 
 double millisecondsInSyncs = 0;
+int syncs = 0;
 
 int timedSync(long call, int descriptor)
 {
     long result = 0;
+    ++syncs;
     millisecondsInSyncs += tallyra::millisecondsOf([&] { result = syscall(call, descriptor); });
     return int(result);
 }
@@ -104,13 +106,18 @@ void plusTap(benchmark::State& state)
     AppDriver app;
     std::vector<double> times;
     std::vector<double> diskShares;
+    std::vector<double> syncCounts;
     for ([[maybe_unused]] auto _ : state) {
         millisecondsInSyncs = 0;
+        syncs = 0;
         times.push_back(timedTap(app, "pubMas"));
         diskShares.push_back(100 * millisecondsInSyncs / times.back());
+        syncCounts.push_back(syncs);
         state.SetIterationTime(times.back() / 1000);
     }
-    state.counters = {{"medianMs", median(times)}, {"percentInSyncs", median(diskShares)}};
+    state.counters = {{"medianMs", median(times)},
+                      {"percentInSyncs", median(diskShares)},
+                      {"syncs", median(syncCounts)}};
 }
 
 void openTab(benchmark::State& state)

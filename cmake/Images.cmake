@@ -10,8 +10,22 @@ function(tallyra_embed_images target)
     string(REGEX MATCHALL "\"icon\": \"[^\"]+\"" icons "${manifest}")
     list(REMOVE_DUPLICATES icons)
     list(TRANSFORM icons REPLACE "\"icon\": \"(.+)\"" "${TALLYRA_ICONS_DIR}/\\1.svg")
-    qt_add_resources(${target} icons PREFIX /icons BASE ${TALLYRA_ICONS_DIR} FILES ${icons})
+    # Uncompressed, as the languages.
+    qt_add_resources(${target} icons PREFIX /icons BASE ${TALLYRA_ICONS_DIR} FILES ${icons}
+                     OPTIONS --no-compress)
 
     file(GLOB_RECURSE artwork CONFIGURE_DEPENDS ${root}/images/* ${root}/_shadows/*)
-    qt_add_resources(${target} artwork PREFIX / BASE ${root} FILES ${artwork})
+    qt_add_resources(${target} artwork PREFIX / BASE ${root} FILES ${artwork}
+                     OPTIONS --no-compress)
+
+    # The images that a start kept for the next are of this build only.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${icons} ${artwork})
+    set(contents "${manifest}")
+    foreach(file IN LISTS icons artwork)
+        file(SHA256 ${file} hash)
+        string(APPEND contents ${hash})
+    endforeach()
+    string(SHA256 key "${contents}")
+    set_property(SOURCE ${root}/src/platform/images.cpp TARGET_DIRECTORY ${target} APPEND
+                 PROPERTY COMPILE_DEFINITIONS TALLYRA_IMAGES_KEY="${key}")
 endfunction()

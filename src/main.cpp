@@ -1,3 +1,4 @@
+#include "core/connection.h"
 #include "platform/desktopDevice.h"
 #include "platform/documentsFolder.h"
 #include "screens/screens.h"
@@ -5,8 +6,10 @@
 
 #include <QApplication>
 #include <QLoggingCategory>
+#include <QStandardPaths>
 
 #include <cstdio>
+#include <thread>
 
 using namespace tallyra;
 
@@ -17,10 +20,16 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName("tallyra");
     QApplication::setDesktopFileName("org.example.Tallyra");
 
-    const std::jthread fonts = preloadFonts();
+    // What the first connection and the first text would wait for, loaded while the window opens.
+    const std::jthread preloading([] {
+        Connection::loadDriver();
+        preloadFonts();
+    });
     SystemClock clock;
     DesktopDevice device;
     Stage stage(clock, device, "Tallyra");
+    stage.images().readKept(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
+                            + "/images");
     stage.open("Icon-76.png");
     const auto giveUp = [] { QApplication::exit(EXIT_FAILURE); };
 

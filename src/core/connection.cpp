@@ -59,6 +59,13 @@ Connection::Connection(const QString& path)
     database_.setConnectOptions("QSQLITE_BUSY_TIMEOUT=200");
 }
 
+void Connection::loadDriver()
+{
+    const QString name = "loadDriver";
+    std::ignore = QSqlDatabase::addDatabase("QSQLITE", name);
+    QSqlDatabase::removeDatabase(name);
+}
+
 Connection::~Connection()
 {
     const QString name = database_.connectionName();

@@ -17,6 +17,9 @@ public:
     using RowReader = std::function<void(const QSqlQuery&)>;
 
     explicit Connection(const QString& path);
+    /// Loads the SQLite driver, which the first connection would otherwise wait for. Any thread
+    /// may do it.
+    static void loadDriver();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
     ~Connection();

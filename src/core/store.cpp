@@ -42,7 +42,8 @@ Result<> Store::open(const QString& deviceLanguage)
     else
         prefs.langInUse = languageFor(deviceLanguage);
 
-    if (Result<> prepared = prepareDatabase(needsMigration(prefs.version)); !prepared)
+    migrated_ = needsMigration(prefs.version);
+    if (Result<> prepared = prepareDatabase(migrated_); !prepared)
         return prepared;
     if (Result<> finished = finishInterruptedChange(); !finished)
         return finished;

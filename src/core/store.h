@@ -27,6 +27,8 @@ public:
 
     [[nodiscard]] const Language& language() const { return lang[prefs.langInUse]; }
     [[nodiscard]] const QString& databasePath() const { return databasePath_; }
+    /// Whether `open` brought the database up from an older version.
+    [[nodiscard]] bool migrated() const { return migrated_; }
 
     Preferences prefs = Preferences::firstRun();
     Languages lang;
@@ -38,6 +40,7 @@ private:
 
     QString databasePath_;
     PreferencesFile file_;
+    bool migrated_ = false;
 };
 
 } // namespace tallyra

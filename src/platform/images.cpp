@@ -1,10 +1,15 @@
 #include "platform/images.h"
 
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QJsonDocument>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSaveFile>
 
 #include <span>
 
@@ -98,6 +103,69 @@ QString cacheKey(const Images::Request& request, QSize pixels)
                                request.tint ? 1ULL + request.tint->toQColor().rgba() : 0ULL);
 }
 
+/// What makes a kept rendering stale: our images and manifest, and the Qt that drew them.
+QByteArray buildKey()
+{
+    return QByteArray(TALLYRA_IMAGES_KEY) + ' ' + qVersion();
+}
+
+using KeptImages = std::map<QString, QImage>;
+
+QByteArray packed(const KeptImages& images)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    for (const auto& [key, image] : images) {
+        out << key << qint32(image.width()) << qint32(image.height()) << qint32(image.format())
+            << QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+    }
+    return bytes;
+}
+
+KeptImages unpacked(const QByteArray& bytes)
+{
+    KeptImages images;
+    QDataStream in(bytes);
+    while (!in.atEnd()) {
+        QString key;
+        qint32 width = 0;
+        qint32 height = 0;
+        qint32 format = 0;
+        QByteArray pixels;
+        in >> key >> width >> height >> format >> pixels;
+        QImage image(width, height, QImage::Format(format));
+        if (in.status() != QDataStream::Ok || image.isNull()
+            || image.sizeInBytes() != pixels.size())
+            return {};
+        std::memcpy(image.bits(), pixels.constData(), pixels.size());
+        images[key] = std::move(image);
+    }
+    return images;
+}
+
+/// The build's key, the images, and a hash of both that shows a torn or damaged file.
+QByteArray fileOf(const KeptImages& images)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << buildKey() << packed(images);
+    return bytes + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+KeptImages imagesOf(const QByteArray& file)
+{
+    const qsizetype hashSize = QCryptographicHash::hashLength(QCryptographicHash::Sha256);
+    const QByteArray bytes = file.chopped(std::min(hashSize, file.size()));
+    if (file.size() <= hashSize
+        || file.right(hashSize) != QCryptographicHash::hash(bytes, QCryptographicHash::Sha256))
+        return {};
+    QDataStream in(bytes);
+    QByteArray key;
+    QByteArray images;
+    in >> key >> images;
+    return in.status() == QDataStream::Ok && key == buildKey() ? unpacked(images) : KeptImages{};
+}
+
 } // namespace
 
 Images::Images()
@@ -145,6 +213,13 @@ QPixmap Images::render(const Request& request, double pixelRatio)
     const QString key = cacheKey(request, pixels);
     if (const QPixmap* known = rendered_.object(key))
         return *known;
+    if (const auto kept = kept_.find(key); kept != kept_.end()) {
+        if (noting_)
+            toKeep_[key] = kept->second;
+        QPixmap pixmap = QPixmap::fromImage(kept->second);
+        rendered_.insert(key, new QPixmap(pixmap), qsizetype(pixels.width()) * pixels.height());
+        return pixmap;
+    }
 
     QImage canvas(pixels, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
@@ -160,9 +235,38 @@ QPixmap Images::render(const Request& request, double pixelRatio)
             multiply(canvas, *request.tint);
     }
 
+    if (noting_)
+        toKeep_[key] = canvas;
     QPixmap pixmap = QPixmap::fromImage(std::move(canvas));
     rendered_.insert(key, new QPixmap(pixmap), qsizetype(pixels.width()) * pixels.height());
     return pixmap;
+}
+
+void Images::readKept(const QString& path)
+{
+    keptPath_ = path;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        kept_ = imagesOf(file.readAll());
+    noting_ = true;
+}
+
+void Images::keepRendered()
+{
+    noting_ = false;
+    const auto sameImage = [](const auto& a, const auto& b) { return a.first == b.first; };
+    const bool unchanged = std::ranges::equal(toKeep_, kept_, sameImage);
+    kept_.clear();
+    if (keptPath_.isEmpty() || unchanged) {
+        toKeep_.clear();
+        return;
+    }
+    // A cache: if this fails, the next start renders again.
+    QDir().mkpath(QFileInfo(keptPath_).path());
+    QSaveFile file(keptPath_);
+    if (file.open(QIODevice::WriteOnly) && file.write(fileOf(toKeep_)) >= 0)
+        std::ignore = file.commit();
+    toKeep_.clear();
 }
 
 QSvgRenderer& Images::drawing(const QJsonObject& source, std::optional<Color> ink)

@@ -37,6 +37,14 @@ public:
     [[nodiscard]] QSizeF naturalSize(const QString& name);
     [[nodiscard]] QPixmap render(const Request& request, double pixelRatio);
 
+    /// Takes what an earlier start rendered from a file, which belongs to one build: a file of
+    /// another, or one that is damaged, is ignored. From now until `keepRendered`, what is rendered
+    /// is noted for the next start.
+    void readKept(const QString& path);
+    /// Puts in the file what was rendered since `readKept`, unless the file already holds just
+    /// that.
+    void keepRendered();
+
 private:
     [[nodiscard]] QJsonObject entry(const QString& name) const;
     [[nodiscard]] QSvgRenderer& drawing(const QJsonObject& source, std::optional<Color> ink);
@@ -46,6 +54,10 @@ private:
     QJsonObject manifest_;
     std::map<QString, std::unique_ptr<QSvgRenderer>> drawings_;
     QCache<QString, QPixmap> rendered_;
+    QString keptPath_;
+    std::map<QString, QImage> kept_;
+    std::map<QString, QImage> toKeep_;
+    bool noting_ = false;
 };
 
 } // namespace tallyra

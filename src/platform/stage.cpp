@@ -60,6 +60,27 @@ void Stage::afterEvent(const Owner& owner, Action action)
                               Qt::QueuedConnection);
 }
 
+void Stage::afterNextFrame(const Owner& owner, Action action)
+{
+    frameWaiters_.push_back({owner.life(), std::move(action)});
+    window_->viewport()->update();
+}
+
+void Stage::framePainted()
+{
+    // The frame reaches the display when the painting is over.
+    if (!frameWaiters_.empty())
+        afterEvent(*this, [this] { runFrameWaiters(); });
+}
+
+void Stage::runFrameWaiters()
+{
+    for (const Listener& waiter : std::exchange(frameWaiters_, {})) {
+        if (!waiter.owner.expired())
+            waiter.action();
+    }
+}
+
 TextInput* Stage::keyboardFocus() const
 {
     return keyboardFocus_.get();

@@ -71,6 +71,9 @@ public:
     void onResize(const Owner& owner, Action action);
     /// Runs an action once the event being handled is over.
     void afterEvent(const Owner& owner, Action action);
+    /// Runs an action once the next frame has gone to the display, or before the next touch or
+    /// key if that comes first.
+    void afterNextFrame(const Owner& owner, Action action);
 
     [[nodiscard]] TextInput* keyboardFocus() const;
     /// Ends the editing of the input that has the focus, and begins that of the given one.
@@ -89,6 +92,8 @@ private:
     };
 
     void discard(Node& node);
+    void framePainted();
+    void runFrameWaiters();
     void windowResized();
     void adoptWindowSize();
 
@@ -108,6 +113,7 @@ private:
     TouchRouter touches_;
     std::vector<std::unique_ptr<Node>> discarded_;
     std::vector<Listener> resizeListeners_;
+    std::vector<Listener> frameWaiters_;
     Timer resizeSettling_;
     Ref<TextInput> keyboardFocus_;
     std::unique_ptr<Window> window_;

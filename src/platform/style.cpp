@@ -1,5 +1,7 @@
 #include "platform/style.h"
 
+#include <QFontDatabase>
+
 #include <fontconfig/fontconfig.h>
 
 namespace tallyra {
@@ -35,9 +37,11 @@ QFont Font::toQFont(int pixelSize, QStringView text) const
     return font;
 }
 
-std::jthread preloadFonts()
+void preloadFonts()
 {
-    return std::jthread([] { FcInit(); });
+    FcInit();
+    // Qt fills its database under a lock of its own, so a text laid out meanwhile waits for it.
+    std::ignore = QFontDatabase::families();
 }
 
 } // namespace tallyra

@@ -5,8 +5,6 @@
 #include <QRectF>
 #include <QString>
 
-#include <thread>
-
 namespace tallyra {
 
 /// Red, green, blue and alpha, each from 0 to 1.
@@ -63,8 +61,9 @@ struct Font {
 inline const Font systemFont{};
 inline const Font systemFontBold{.bold = true};
 
-/// Reads the system's font configuration in the background, while the window is being opened.
-[[nodiscard]] std::jthread preloadFonts();
+/// Reads the system's font configuration and fills Qt's font database, which the first text
+/// would otherwise wait for. Any thread may do it, while the window is being opened.
+void preloadFonts();
 
 /// The point of an object that lies on its position, as shares of its width and height.
 namespace anchor {

@@ -9,6 +9,24 @@
 #include <QWindow>
 
 namespace tallyra {
+namespace {
+
+/// What waits for a frame comes before such an event, whose handler may rely on it.
+bool isInput(const QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 Window::Window(Stage& stage, QGraphicsScene& scene) : QGraphicsView(&scene), stage_(stage)
 {
@@ -24,6 +42,8 @@ Window::Window(Stage& stage, QGraphicsScene& scene) : QGraphicsView(&scene), sta
 
 bool Window::event(QEvent* event)
 {
+    if (isInput(*event))
+        stage_.runFrameWaiters();
     // Tab would move Qt's focus away from the input that the stage holds to be editing.
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -35,6 +55,8 @@ bool Window::event(QEvent* event)
 
 bool Window::viewportEvent(QEvent* event)
 {
+    if (isInput(*event))
+        stage_.runFrameWaiters();
     // The scene would move its focus to wherever a finger lands, and an editor would lose the
     // keyboard. A finger that is refused here comes again as the mouse.
     if (event->type() == QEvent::TouchBegin) {
@@ -50,6 +72,12 @@ bool Window::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::TouchCancel)
         stage_.touches().cancel();
     return QGraphicsView::eventFilter(watched, event);
+}
+
+void Window::paintEvent(QPaintEvent* event)
+{
+    QGraphicsView::paintEvent(event);
+    stage_.framePainted();
 }
 
 void Window::showEvent(QShowEvent* event)

@@ -42,6 +42,18 @@ MyGlobal::~MyGlobal()
     tabBar.remove();
 }
 
+Result<> MyGlobal::savePreferences()
+{
+    return savesHeld_ ? done : Store::savePreferences();
+}
+
+void MyGlobal::endStart()
+{
+    savesHeld_ = false;
+    if (const Result<> saved = savePreferences(); !saved)
+        showSaveError(saved.failure());
+}
+
 void MyGlobal::ajustaFont()
 {
     prefs.userFontOwn = trimText(language().text("font"));

@@ -13,6 +13,15 @@ struct MyGlobal : Store, Owner {
     MyGlobal(Stage& stageToUse, const QString& documentsFolder);
     ~MyGlobal() override;
 
+    /// Writes the preferences, unless start-up holds its saves: then they reach the file with
+    /// `endStart`, or with an earlier change that makes a tap last.
+    Result<> savePreferences();
+    /// From here until `endStart`, saves wait. What they would write at a start, the clock and
+    /// the database give again at the next one.
+    void holdSaves() { savesHeld_ = true; }
+    /// Makes the saves that waited, and from then on every save is made at once.
+    void endStart();
+
     /// Takes the fonts of the interface language, and its texts for the platform's own menus, and
     /// saves the preferences.
     void ajustaFont();
@@ -80,6 +89,7 @@ private:
     void showStorageError(const char* key, const Failed& failure);
 
     Ref<Alert> storageError_;
+    bool savesHeld_ = false;
 };
 
 } // namespace tallyra

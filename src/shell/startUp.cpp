@@ -19,10 +19,11 @@ bool startUp(MyGlobal& myGlobal, const Action& giveUp)
         return false;
     }
 
+    // The new version has to reach the file before the next start, or that would migrate again.
+    if (!myGlobal.migrated())
+        myGlobal.holdSaves();
     myGlobal.applyTheme();
-    // This is start-up's one save, so the new version reaches the file only after a migration.
     myGlobal.ajustaFont();
-    myGlobal.dbMaintenance(myGlobal.prefs);
 
     myGlobal.buildTabBar();
     stage.onResize(myGlobal, [&myGlobal] {
@@ -31,6 +32,16 @@ bool startUp(MyGlobal& myGlobal, const Action& giveUp)
     });
     addScreen<Rebote>(myGlobal, "rebote");
     myGlobal.scenes.goTo("view1");
+    // The day screen is built once this event is over, and then shown on the next frame. The
+    // check and the counting of starts, the save that the start still owes and the keeping of
+    // its images for the next start come after it.
+    stage.afterEvent(myGlobal, [&myGlobal] {
+        myGlobal.stage.afterNextFrame(myGlobal, [&myGlobal] {
+            myGlobal.dbMaintenance(myGlobal.prefs);
+            myGlobal.endStart();
+            myGlobal.stage.images().keepRendered();
+        });
+    });
     return true;
 }
 

@@ -1,5 +1,8 @@
 #include "testing.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+
 #include <gtest/gtest-spi.h>
 
 #include <QElapsedTimer>
@@ -27,6 +30,41 @@ TEST_F(Drawing, EveryImageOfTheManifestDrawsSomething)
     }
     EXPECT_NONFATAL_FAILURE(layer.add<Image>({.file = "images/32_off_.png", .size = square(9)}),
                             "No image is named");
+}
+
+TEST_F(Drawing, KeptImagesAreTakenOnlyFromAWholeFile)
+{
+    const Folder folder;
+    const QString path = folder.path("cache/images");
+    const Images::Request icon{.name = "images/month_on_.png", .size = square(32)};
+    const auto started = [&] {
+        auto images = std::make_unique<Images>();
+        images->readKept(path);
+        return images;
+    };
+    const QImage drawn = started()->render(icon, 2).toImage();
+    started()->keepRendered();
+    EXPECT_FALSE(QFile::exists(path));
+    const auto first = started();
+    std::ignore = first->render(icon, 2);
+    first->keepRendered();
+    const QByteArray kept = folder.read("cache/images");
+
+    // The last pixel lies just before the hash of the file.
+    const qsizetype hashSize = 32;
+    QByteArray changed = kept;
+    changed[changed.size() - hashSize - 1] = char(0x7f);
+    const QByteArray body = changed.chopped(hashSize);
+    folder.write("cache/images", body + QCryptographicHash::hash(body, QCryptographicHash::Sha256));
+    EXPECT_NE(started()->render(icon, 2).toImage(), drawn);
+
+    for (const QByteArray& damaged : {changed, kept.left(kept.size() / 2), QByteArray("x")}) {
+        folder.write("cache/images", damaged);
+        const auto images = started();
+        EXPECT_EQ(images->render(icon, 2).toImage(), drawn);
+        images->keepRendered();
+        EXPECT_TRUE(folder.read("cache/images") == kept);
+    }
 }
 
 TEST_F(Drawing, BitmapVariantsChangeAtTheThresholds)

@@ -100,6 +100,27 @@ TEST_F(Touches, AHandlerMayRemoveItsOwnGroupWhoseTimersThenEnd)
     EXPECT_EQ(ui.clock.nextDue(), std::nullopt);
 }
 
+TEST_F(Touches, WhatWaitsForAFrameComesAfterItOrBeforeTheNextPress)
+{
+    addTarget(layer, "target", {0, 0, 100, 100});
+    QStringList events;
+    const auto wait = [&](const QString& name) {
+        ui.stage().afterNextFrame(layer, [&events, name] { events << name; });
+    };
+    wait("after a frame");
+    ui.settle();
+    EXPECT_THAT(events, ElementsAre("after a frame"));
+
+    ui.stage().window().hide();
+    wait("before the press");
+    ui.settle();
+    EXPECT_THAT(events, ElementsAre("after a frame"));
+    QMouseEvent press(QEvent::MouseButtonPress, {50, 50}, {50, 50}, Qt::LeftButton, Qt::LeftButton,
+                      {});
+    QCoreApplication::sendEvent(&ui.stage().window(), &press);
+    EXPECT_THAT(events, ElementsAre("after a frame", "before the press"));
+}
+
 using Sizes = StageTest;
 
 TEST_F(Sizes, ADragOfTheWindowIsOneChangeAndADragBackIsNone)

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QWidget>
 
 namespace tallyra {
 namespace {
@@ -42,6 +43,32 @@ TEST_F(StartUp, AFileWithoutALanguageTakesTheDevicesOne)
     app.start();
     EXPECT_THAT(app.texts(), testing::IsSupersetOf({"Día", "Mes", "Año"}));
     EXPECT_EQ(app.folder.prefs()["langInUse"], "es");
+}
+
+TEST_F(StartUp, ChecksCountsAndSavesOnlyOnceTheDayScreenIsShown)
+{
+    Preferences returning = Preferences::firstRun();
+    returning.showTutorial = false;
+    returning.arranquesLimpieza = 3;
+    app.folder.writePrefs(returning.toJson());
+    app.stage().window().hide();
+    app.start();
+    EXPECT_EQ(app.screen(), "view1");
+    EXPECT_EQ(app.prefs().arranquesLimpieza, 3);
+    EXPECT_EQ(app.folder.prefs()["arranquesLimpieza"], 3);
+    app.stage().window().show();
+    app.settle();
+    EXPECT_EQ(app.prefs().arranquesLimpieza, 4);
+    EXPECT_EQ(app.folder.prefs()["arranquesLimpieza"], 4);
+
+    app.stop();
+    QFile::remove(app.folder.path("myprefs.json"));
+    app.stage().window().hide();
+    app.start();
+    EXPECT_FALSE(QFile::exists(app.folder.path("myprefs.json")));
+    app.stage().window().show();
+    app.settle();
+    EXPECT_EQ(app.folder.prefs()["arranquesLimpieza"], 1);
 }
 
 TEST_F(StartUp, AnUpgradeKeepsEveryRecordAndWhoWasStudiedWith)
