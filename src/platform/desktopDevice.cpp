@@ -136,8 +136,8 @@ void DesktopDevice::handUrl(const QString& url, Answer answer)
 
 void DesktopDevice::askForHandler(const QString& scheme, const std::function<void(bool)>& answer)
 {
-    if (const auto known = handlers_.constFind(scheme); known != handlers_.cend()) {
-        answer(*known);
+    if (const auto known = handlers_.find(scheme); known != handlers_.end()) {
+        answer(known->second);
         return;
     }
     // Launchers report success whether or not anything took the link, so the desktop is asked
@@ -152,7 +152,7 @@ void DesktopDevice::askForHandler(const QString& scheme, const std::function<voi
                              return answer(false);
                          const bool handled =
                              code == 0 && !query->readAllStandardOutput().trimmed().isEmpty();
-                         handlers_.insert(scheme, handled);
+                         handlers_.insert_or_assign(scheme, handled);
                          answer(handled);
                      });
     QObject::connect(query, &QProcess::errorOccurred, query,

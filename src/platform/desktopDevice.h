@@ -2,8 +2,9 @@
 
 #include "platform/device.h"
 
-#include <QHash>
 #include <QObject>
+
+#include <map>
 
 namespace tallyra {
 
@@ -37,7 +38,7 @@ private:
 
     QObject locationSources_;
     /// The desktop's answer for each scheme asked about.
-    QHash<QString, bool> handlers_;
+    std::map<QString, bool> handlers_;
     /// Goes first, so that no query answers into a device half destroyed.
     QObject queries_;
 };
