@@ -96,7 +96,10 @@ bool storeDays(Store& store, QDate today)
 
 bool storeSampleRecords(Store& store, QDate today)
 {
-    return storeStudies(store) && storeHistory(store, today) && storeDays(store, today);
+    // In one transaction, since each would wait for the disk.
+    return bool(store.transaction([&] {
+        return storeStudies(store) && storeHistory(store, today) && storeDays(store, today);
+    }));
 }
 
 } // namespace tallyra
