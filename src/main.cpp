@@ -43,6 +43,7 @@ int main(int argc, char* argv[])
         // Also when nobody is there to answer.
         clock.after(myGlobal, 4s, giveUp);
     } else {
+        myGlobal.addScreens = addScreens;
         addScreens(myGlobal);
         running = startUp(myGlobal, giveUp);
     }

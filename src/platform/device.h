@@ -77,7 +77,10 @@ public:
     /// before the one in hand is answered is dropped, so that a second tap does not send twice.
     void showMail(const Mail& mail, const Answer& answer) { ask(&Device::handMail, mail, answer); }
     void showSms(const Sms& sms, const Answer& answer) { ask(&Device::handSms, sms, answer); }
-    void openUrl(const QString& url, const Answer& answer = {}) { ask(&Device::handUrl, url, answer); }
+    void openUrl(const QString& url, const Answer& answer = {})
+    {
+        ask(&Device::handUrl, url, answer);
+    }
 
     [[nodiscard]] virtual bool offersLocation() const = 0;
     virtual void listenForLocation(LocationListener listener) = 0;

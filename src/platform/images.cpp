@@ -189,7 +189,7 @@ int Images::scaleFor(double pixelRatio)
 
 void Images::expect(const QString& name) const
 {
-    if (!manifest_.contains(name))
+    if (!manifest_.contains(name) && !pictures_.contains(name))
         qCritical("No image is named \"%s\"", qPrintable(name));
 }
 
@@ -199,8 +199,26 @@ QJsonObject Images::entry(const QString& name) const
     return manifest_[name].toObject();
 }
 
+void Images::keep(const QString& name, const QImage& picture)
+{
+    forget(name);
+    pictures_[name] = picture;
+}
+
+void Images::forget(const QString& name)
+{
+    if (pictures_.erase(name) == 0)
+        return;
+    for (const QString& key : rendered_.keys()) {
+        if (key.startsWith(name + ' '))
+            rendered_.remove(key);
+    }
+}
+
 QSizeF Images::naturalSize(const QString& name)
 {
+    if (const auto kept = pictures_.find(name); kept != pictures_.end())
+        return kept->second.deviceIndependentSize();
     const QJsonObject source = entry(name);
     if (source.contains("bitmap"))
         return QImageReader(":/" + source["bitmap"].toString()).size();
@@ -223,8 +241,14 @@ QPixmap Images::render(const Request& request, double pixelRatio)
 
     QImage canvas(pixels, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
-    const QJsonObject source = entry(request.name);
-    if (source.contains("color")) {
+    const auto kept = pictures_.find(request.name);
+    const QJsonObject source = kept == pictures_.end() ? entry(request.name) : QJsonObject();
+    if (kept != pictures_.end()) {
+        canvas = kept->second.size() == pixels
+                     ? kept->second
+                     : kept->second.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        canvas.setDevicePixelRatio(1);
+    } else if (source.contains("color")) {
         paintIcon(canvas, source, request);
     } else {
         if (source.contains("art"))

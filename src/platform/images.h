@@ -3,6 +3,7 @@
 #include "platform/style.h"
 
 #include <QCache>
+#include <QImage>
 #include <QJsonObject>
 #include <QPixmap>
 #include <QSvgRenderer>
@@ -35,6 +36,12 @@ public:
     void expect(const QString& name) const;
     [[nodiscard]] QStringList names() const { return manifest_.keys(); }
     [[nodiscard]] QSizeF naturalSize(const QString& name);
+
+    /// Makes a picture drawn at run time an image of that name, at the picture's own pixel ratio,
+    /// until it is forgotten.
+    void keep(const QString& name, const QImage& picture);
+    void forget(const QString& name);
+
     [[nodiscard]] QPixmap render(const Request& request, double pixelRatio);
 
     /// Takes what an earlier start rendered from a file, which belongs to one build: a file of
@@ -52,6 +59,7 @@ private:
     void paintArt(QImage& canvas, const QJsonObject& source, const Request& request);
 
     QJsonObject manifest_;
+    std::map<QString, QImage> pictures_;
     std::map<QString, std::unique_ptr<QSvgRenderer>> drawings_;
     QCache<QString, QPixmap> rendered_;
     QString keptPath_;

@@ -106,6 +106,22 @@ QImage Stage::screenshot() const
     return window_->grab().toImage();
 }
 
+QImage Stage::picture(double pixelRatio) const
+{
+    QImage picture((size_ * pixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(pixelRatio);
+    picture.fill(window_->backgroundBrush().color());
+    QPainter painter(&picture);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    scene_->render(&painter, area(), area());
+    return picture;
+}
+
+double Stage::pixelRatio() const
+{
+    return window_->devicePixelRatioF();
+}
+
 void Stage::discard(Node& node)
 {
     // A child made on an object that was already removed goes when that object does.

@@ -81,6 +81,10 @@ public:
     void releaseKeyboardFocus() { setKeyboardFocus(nullptr); }
 
     [[nodiscard]] QImage screenshot() const;
+    /// What the window shows, drawn at so many pixels a point, whether it is open or not.
+    [[nodiscard]] QImage picture(double pixelRatio) const;
+    /// Of the screen that the window is on, or would be on.
+    [[nodiscard]] double pixelRatio() const;
 
 private:
     friend class Node;

@@ -55,6 +55,9 @@ struct MyGlobal : Store, Owner {
 
     Stage& stage;
     Ref<ZynTabBar> tabBar;
+    /// Registers the screens on a copy of the app, such as the one that the tutorial's pictures
+    /// are taken of. The layer above the shell hands it over at start-up.
+    std::function<void(MyGlobal&)> addScreens;
 
     Font userFont = systemFont;
     Font userFontBold = systemFontBold;

@@ -12,6 +12,7 @@ constexpr double textMargin = 6;
 constexpr double closeButtonSide = 32;
 /// Of the window's height.
 constexpr double apronShare = 0.25;
+constexpr Millis slideTime = 700ms;
 
 const char* maskFor(TutorialStep::Shape shape)
 {
@@ -38,6 +39,11 @@ TutorialOverlay::TutorialOverlay(Node& parent, const Options& options)
       pictureScale_(pictureScaleFor(stage().size())), unit_(unitFor(stage().size())),
       pictureSize_(screenshotSize * unit_ * pictureScale_)
 {
+    // Made once the panel is in, so that neither the first step, which shows none of them, nor
+    // the slide waits for them.
+    pictures_ = std::make_unique<TutorialPictures>(
+        myGlobal_, unit_ * pictureScale_ * stage().pixelRatio(), slideTime,
+        [this](TutorialPicture picture) { pictureReady(picture); });
     add<Rect>(
         {.id = "tutorialBackdrop", .frame = stage().area(), .color = colors::black.withAlpha(0.4)})
         .swallowTouches();
@@ -59,7 +65,7 @@ void TutorialOverlay::addPanel()
     panel_ = &newPanel(*this, {.location = Panel::Location::bottom,
                                .width = stage().width(),
                                .height = stage().height() + apron,
-                               .speed = 700ms,
+                               .speed = slideTime,
                                .inEasing = QEasingCurve::OutCubic,
                                .outEasing = QEasingCurve::OutCubic,
                                .onComplete = removeOnceOut});
@@ -94,6 +100,7 @@ void TutorialOverlay::avanza()
         showPicture(*picture);
     if (spotlight)
         aim(*spotlight);
+    stepHasTexts_ = texts.has_value();
     if (texts) {
         const Language& language = myGlobal_.language();
         const QStringList items =
@@ -105,10 +112,36 @@ void TutorialOverlay::avanza()
 void TutorialOverlay::showPicture(const TutorialStep::Picture& picture)
 {
     picture_.remove();
-    picture_ =
-        content_->add<Image>({.id = "tutorialPicture", .file = picture.file, .size = pictureSize_});
+    shownPicture_ = picture.screen;
     maskFile_ = maskFor(picture.opening);
+    mask_.reset();
+    placePicture();
+}
+
+void TutorialOverlay::placePicture()
+{
+    const QString image = pictures_->imageOf(*shownPicture_);
+    if (image.isEmpty())
+        return;
+    picture_ = content_->add<Image>({.id = "tutorialPicture", .file = image, .size = pictureSize_});
+    if (mask_)
+        picture_->setMask(*mask_);
     // In a low window an opening reaches the button, and must not hide it.
+    closeButton_->toFront();
+}
+
+void TutorialOverlay::pictureReady(TutorialPicture picture)
+{
+    if (picture != shownPicture_ || picture_)
+        return;
+    placePicture();
+    // Late, it still lies under what its step shows with it.
+    if (stepHasTexts_ && title_ && body_) {
+        title_->toFront();
+        body_->toFront();
+    }
+    if (hand_)
+        hand_->toFront();
     closeButton_->toFront();
 }
 
@@ -185,11 +218,21 @@ QPointF TutorialOverlay::closeButtonPlace() const
 void TutorialOverlay::aim(const TutorialStep::Spotlight& spotlight)
 {
     const QSizeF scale = spotlight.scale * unit_ * pictureScale_;
-    picture_->setMask({.file = maskFile_,
-                       .center = {spotlight.center.x() * pictureSize_.width(),
-                                  spotlight.center.y() * pictureSize_.height()},
-                       .scaleX = scale.width(),
-                       .scaleY = scale.height()});
+    mask_ = Image::Mask{.file = maskFile_,
+                        .center = {spotlight.center.x() * pictureSize_.width(),
+                                   spotlight.center.y() * pictureSize_.height()},
+                        .scaleX = scale.width(),
+                        .scaleY = scale.height()};
+    if (picture_)
+        picture_->setMask(*mask_);
+}
+
+std::optional<double> TutorialOverlay::openingTop() const
+{
+    if (!mask_)
+        return {};
+    const double height = stage().images().naturalSize(mask_->file).height() * mask_->scaleY;
+    return pictureFrame().top() + mask_->center.y() - height / 2;
 }
 
 void TutorialOverlay::showHand()
@@ -229,11 +272,8 @@ void TutorialOverlay::imprimeTexto(const QString& title, const QString& body, do
 /// edge.
 double TutorialOverlay::roomBelow(double top) const
 {
-    if (picture_) {
-        const double openingTop = picture_->frame().top() + picture_->opening().top();
-        if (openingTop > top)
-            return openingTop - top;
-    }
+    if (const std::optional<double> opening = openingTop(); opening && *opening > top)
+        return *opening - top;
     return area().bottom() - textMargin * unit_ - top;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/button.h"
 #include "shell/myGlobal.h"
+#include "shell/tutorialPictures.h"
 #include "widgets/panel.h"
 
 #include <span>
@@ -13,7 +14,7 @@ struct TutorialStep {
     enum class Shape { circle, square };
 
     struct Picture {
-        const char* file;
+        TutorialPicture screen;
         Shape opening;
     };
 
@@ -40,6 +41,9 @@ struct TutorialStep {
 
 /// A guided tour over the whole window: pictures of the screens, seen through a spotlight, with
 /// an explanation. Each touch shows the next step. It removes itself once it has slid out.
+///
+/// The pictures are taken as the tour begins, one while the app is idle. A step whose picture is
+/// not made yet shows it once it is.
 class TutorialOverlay final : public Node {
 public:
     struct Options {
@@ -49,6 +53,8 @@ public:
 
     TutorialOverlay(Node& parent, const Options& options);
 
+    [[nodiscard]] const TutorialPictures& pictures() const { return *pictures_; }
+
     void show() { panel_->show(); }
     void hide() { panel_->hide(); }
 
@@ -56,6 +62,8 @@ private:
     void addPanel();
     void avanza();
     void showPicture(const TutorialStep::Picture& picture);
+    void placePicture();
+    void pictureReady(TutorialPicture picture);
     void aim(const TutorialStep::Spotlight& spotlight);
     void showHand();
     void imprimeTexto(const QString& title, const QString& body, double titleOffset,
@@ -65,6 +73,8 @@ private:
     [[nodiscard]] QRectF area() const;
     [[nodiscard]] QRectF pictureFrame() const;
     /// The part of the picture that a spotlight would show.
+    /// Of the current step's opening, in the coordinates of what the panel shows.
+    [[nodiscard]] std::optional<double> openingTop() const;
     [[nodiscard]] QRectF openingOf(const TutorialStep::Spotlight& spotlight,
                                    const QString& maskFile) const;
     [[nodiscard]] QPointF closeButtonPlace() const;
@@ -75,6 +85,11 @@ private:
     double unit_;
     QSizeF pictureSize_;
     QString maskFile_;
+    std::optional<TutorialPicture> shownPicture_;
+    std::optional<Image::Mask> mask_;
+    /// Whether the texts on screen came with the step shown.
+    bool stepHasTexts_ = false;
+    std::unique_ptr<TutorialPictures> pictures_;
     Panel* panel_ = nullptr;
     Node* content_ = nullptr;
     Button* closeButton_ = nullptr;

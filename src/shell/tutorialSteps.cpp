@@ -8,16 +8,7 @@ using Picture = TutorialStep::Picture;
 using Spotlight = TutorialStep::Spotlight;
 using Texts = TutorialStep::Texts;
 
-// The pictures, which tools/tutorial-pictures makes.
-constexpr auto day = "images/tutorial/tutorial1.png";
-constexpr auto month = "images/tutorial/tutorial2.png";
-constexpr auto dayUnsaved = "images/tutorial/tutorial3.png";
-constexpr auto year = "images/tutorial/tutorial4.png";
-constexpr auto studies = "images/tutorial/tutorial5.png";
-constexpr auto studySelected = "images/tutorial/tutorial6.png";
-constexpr auto settings = "images/tutorial/tutorial7.png";
-constexpr auto daySelected = "images/tutorial/tutorial8.png";
-constexpr auto monthSelected = "images/tutorial/tutorial4B.png";
+using enum TutorialPicture;
 
 // Where things lie in them, in points of the 320 by 568 pictures. Each opening shows the whole of
 // what it explains and stops short of its neighbours.

@@ -120,10 +120,10 @@ struct Tutorial : AppTest {
         app.start();
     }
 
-    TutorialOverlay& run(decltype(runTutorial)& tour = runTutorial)
+    TutorialOverlay& run(decltype(runTutorial)& tour = runTutorial, Millis time = 1s)
     {
         TutorialOverlay& overlay = tour(app.myGlobal(), app.stage().overlayLayer());
-        app.settle();
+        app.advance(time);
         return overlay;
     }
 
@@ -275,15 +275,80 @@ TEST_F(Tutorial, ItsFirstCardDoesNotLingerOnAStripOfTheScreen)
     EXPECT_LE(framesWithAStrip, 2) << "A strip as low as the bar stays in view";
 }
 
+TEST_F(Tutorial, ItsFirstCardDoesNotWaitForThePictures)
+{
+    // Half way in.
+    const TutorialPictures& pictures = run(runTutorial, 350ms).pictures();
+    EXPECT_EQ(title(), app.text("tutorial0"));
+    EXPECT_TRUE(pictures.imageOf(TutorialPicture::day).isEmpty());
+    next();
+    EXPECT_FALSE(app.shows("tutorialPicture"));
+
+    // They begin once the panel is in.
+    app.advance(350ms);
+    ASSERT_TRUE(pictures.finished());
+    EXPECT_EQ(app.imageOf("tutorialPicture"), pictures.imageOf(TutorialPicture::day));
+    const std::vector<Node*> shown = app.shownNodes();
+    const auto place = [&](const QString& name) {
+        return std::ranges::find(shown, &app.find(name)) - shown.begin();
+    };
+    EXPECT_LT(place("tutorialPicture"), place("tutorialTitle"));
+    EXPECT_LT(place("tutorialPicture"), place("tutorialBody"));
+    EXPECT_LT(place("tutorialPicture"), place("tutorialClose"));
+}
+
+/// The month screen on the same day, as a person using the app in Russian would see it.
+TEST(TutorialPictures, ShowTheScreensInTheInterfaceLanguageOnToday)
+{
+    const QDateTime now(QDate(2026, 5, 20), QTime(10, 0));
+    const QSize size = TutorialPictures::screenSize.toSize();
+
+    AppDriver screens({.now = now, .size = size});
+    screens.prefs().langInUse = "ru";
+    screens.prefs().theme = "IOS";
+    screens.prefs().ordenInverso = true;
+    screens.prefs().precuModePersonalYearActive = true;
+    screens.prefs().precuModePersonalYear = 260;
+    storeSampleRecords(screens);
+    screens.device.statusBarRoom = 26;
+    screens.restart();
+    screens.stage().root().setY(-2);
+    screens.open("view1");
+    screens.tap(screens.text("mes"));
+    ASSERT_EQ(screens.title(), "Май 2026");
+    const QImage expected = screens.stage().picture(1);
+
+    AppDriver app({.now = now, .size = size});
+    app.prefs().langInUse = "ru";
+    app.myGlobal().ajustaFont();
+    app.open("view1");
+    const TutorialOverlay& overlay = runTutorial(app.myGlobal(), app.stage().overlayLayer());
+    app.settle();
+    const QString month = overlay.pictures().imageOf(TutorialPicture::month);
+    ASSERT_FALSE(month.isEmpty());
+    const QImage picture = app.stage()
+                               .images()
+                               .render({.name = month, .size = TutorialPictures::screenSize}, 1)
+                               .toImage()
+                               .convertToFormat(expected.format());
+    ASSERT_EQ(picture.size(), expected.size());
+    int differing = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            differing += picture.pixel(x, y) != expected.pixel(x, y) ? 1 : 0;
+    }
+    EXPECT_LT(differing, picture.width() * picture.height() / 200);
+}
+
 TEST_F(Tutorial, AStepKeepsWhatItsRowLeavesOut)
 {
-    run();
+    const TutorialPictures& pictures = run().pictures();
     next(11);
-    EXPECT_EQ(app.imageOf("tutorialPicture"), "images/tutorial/tutorial8.png");
+    EXPECT_EQ(app.imageOf("tutorialPicture"), pictures.imageOf(TutorialPicture::daySelected));
     EXPECT_EQ(title(), app.text("tutorial12", 1));
 
     next(3);
-    EXPECT_EQ(app.imageOf("tutorialPicture"), "images/tutorial/tutorial2.png");
+    EXPECT_EQ(app.imageOf("tutorialPicture"), pictures.imageOf(TutorialPicture::month));
     EXPECT_EQ(app.find<Image>("tutorialPicture").mask()->file, "images/tutorial/cuadradaMask3.png");
 }
 

@@ -2,9 +2,9 @@
 
 #include "platform/alert.h"
 #include "platform/image.h"
+#include "platform/manualClock.h"
 #include "platform/stage.h"
 #include "platform/text.h"
-#include "support/manualClock.h"
 #include "support/recordingDevice.h"
 
 namespace tallyra {
