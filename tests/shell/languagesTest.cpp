@@ -176,6 +176,31 @@ TEST_P(EachLanguage, NamesTheEntriesOfTheEditMenuOfATextInput)
     EXPECT_EQ(entries, expected);
 }
 
+TEST(Languages, NameTheStudiesByTheTermOfTheirTabAlone)
+{
+    // The word for a student, where a language has one beside its word for a study.
+    const std::map<QString, QStringList> studentIn{
+        {"en", {"student"}},
+        {"ru", {"ученик", "студент"}},
+        {"ka", {"მოსწავლ", "სტუდენტ"}},
+        {"zh", {"学生"}},
+        {"zu", {"fundi"}},
+        {"ny", {"wophunzira", "ophunzira a"}},
+        {"sn", {"dzidzi"}},
+        {"ts", {"chudeni"}},
+        {"tw", {"suafo", "suani"}},
+        {"yo", {"akẹ́kọ̀ọ́"}},
+        {"tiv", {"henen"}},
+    };
+    for (const auto& [code, words] : studentIn) {
+        for (const auto& [key, text] : textsOf(code)) {
+            for (const QString& word : words)
+                EXPECT_FALSE(text.contains(word, Qt::CaseInsensitive))
+                    << code.toStdString() << ' ' << key.toStdString();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, EachLanguage, testing::ValuesIn(langIndex),
                          [](const auto& each) { return each.param.toStdString(); });
 

@@ -41,6 +41,14 @@ void addDayStops(Stops& stops)
         app.advance(2s);
         app.tap("rightButton");
     });
+    stops.add("day-timer-limit", [](AppDriver& app) {
+        app.prefs().maxCounterTime = 1;
+        app.open("view1");
+        app.tap("rightButton");
+        app.tap(app.text("crono", 1));
+        app.clock.setNow(app.clock.now().addSecs(7200));
+        app.open("view1");
+    });
     stops.add("day-keyboard", [](AppDriver& app) {
         app.prefs().calculator = true;
         app.open("view1");
@@ -55,6 +63,12 @@ void addDayStops(Stops& stops)
         app.prefs().ldc = true;
         app.open("seleccionaDia1");
         app.tap("12");
+    });
+    stops.add("day-picker-turned", [](AppDriver& app) {
+        app.open("seleccionaDia1");
+        app.tap("12");
+        app.rotate();
+        app.rotate();
     });
     stops.add("day-picker-unread", [](AppDriver& app) { openUnread(app, "seleccionaDia1"); });
     stops.add("studies-picker", [](AppDriver& app) { app.open("seleccionaEstudiantes"); });
