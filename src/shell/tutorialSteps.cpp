@@ -32,7 +32,8 @@ constexpr Spotlight barButtonAt(double x)
 
 constexpr Spotlight nowhere{{0.25, 0.25}, {-0.9, -0.95}};
 constexpr Spotlight leftButton = barButtonAt(31);
-constexpr Spotlight barTitle = over({60, 26, 200, 48}, squareSize);
+// As wide as a long date may run between the two buttons.
+constexpr Spotlight barTitle = over({50, 26, 220, 48}, squareSize);
 constexpr Spotlight rightButton = barButtonAt(289);
 constexpr Spotlight dayTab{{0.25, 0.25}, {0.09, 0.95}};
 constexpr Spotlight monthTab{{0.25, 0.25}, {0.29, 0.95}};
