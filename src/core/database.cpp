@@ -164,14 +164,23 @@ Result<int> Database::getNumberEstudiantes()
     return Rows(connection_, schema::personas, isStudy).count();
 }
 
-Result<std::vector<Persona>> Database::getTablaEstudiantes(bool plain)
+namespace {
+
+std::optional<int> lengthOf(Database::Texts texts)
 {
-    return Rows(connection_, schema::personas, isStudy).read(plain);
+    return texts == Database::Texts::listed ? std::optional(Database::listedLength) : std::nullopt;
 }
 
-Result<std::vector<Persona>> Database::getTablaRevisitas(bool plain)
+} // namespace
+
+Result<std::vector<Persona>> Database::getTablaEstudiantes(bool plain, Texts texts)
 {
-    return Rows(connection_, schema::personas, isReturnVisit).read(plain);
+    return Rows(connection_, schema::personas, isStudy).read(plain, lengthOf(texts));
+}
+
+Result<std::vector<Persona>> Database::getTablaRevisitas(bool plain, Texts texts)
+{
+    return Rows(connection_, schema::personas, isReturnVisit).read(plain, lengthOf(texts));
 }
 
 Result<std::optional<Persona>> Database::getPersona(int id)

@@ -47,8 +47,18 @@ public:
     Result<Deleted> deleteMonthData(int year, int month);
 
     Result<int> getNumberEstudiantes();
-    Result<std::vector<Persona>> getTablaEstudiantes(bool plain = false);
-    Result<std::vector<Persona>> getTablaRevisitas(bool plain = false);
+    /// How much of each text a list of people carries.
+    enum class Texts {
+        whole,
+        /// As much as a list can show: a list reads quickly, however long the stored texts.
+        /// Never to be written back.
+        listed,
+    };
+    /// The characters of each text in a list of people.
+    static constexpr int listedLength = 2000;
+    Result<std::vector<Persona>> getTablaEstudiantes(bool plain = false,
+                                                     Texts texts = Texts::whole);
+    Result<std::vector<Persona>> getTablaRevisitas(bool plain = false, Texts texts = Texts::whole);
     Result<std::optional<Persona>> getPersona(int id);
     Result<Saved> saveNewPersona(const Persona& record);
     /// Overwrites every column. False when no row has the id.

@@ -55,13 +55,20 @@ inline void decode(const QString& stored, std::vector<int>& ids)
 /// with NULL for those that it lacks. "SELECT *" is no way out: Qt's driver overruns its row when
 /// another program has changed the table since the last statement.
 template <class Record>
-Result<QString> storedColumns(Connection& connection, const Table<Record>& table)
+Result<QString> storedColumns(Connection& connection, const Table<Record>& table,
+                              std::optional<int> textsUpTo = {})
 {
     return connection.column("SELECT lower(name) FROM pragma_table_info(?)", {table.name})
         .map([&](const QStringList& stored) {
             QStringList columns = table.columnNames();
-            for (QString& column : columns)
-                column = stored.contains(column) ? u"CAST(%1 AS TEXT)"_qs.arg(column) : "NULL";
+            for (QString& column : columns) {
+                if (!stored.contains(column))
+                    column = "NULL";
+                else if (textsUpTo)
+                    column = u"substr(CAST(%1 AS TEXT), 1, %2)"_qs.arg(column).arg(*textsUpTo);
+                else
+                    column = u"CAST(%1 AS TEXT)"_qs.arg(column);
+            }
             return columns.join(", ");
         });
 }
@@ -74,8 +81,9 @@ public:
         : connection_(connection), table_(table), where_(std::move(where))
     {}
 
-    /// A column that is NULL, or that the stored table lacks, reads as empty.
-    Result<std::vector<Record>> read(bool plain = true) const
+    /// A column that is NULL, or that the stored table lacks, reads as empty. With `textsUpTo`
+    /// each text keeps only that many characters: enough to show, never to write back.
+    Result<std::vector<Record>> read(bool plain = true, std::optional<int> textsUpTo = {}) const
     {
         std::vector<Record> records;
         const auto readRow = [&](const QSqlQuery& row) {
@@ -83,7 +91,7 @@ public:
             if (!plain)
                 record.selected = false;
         };
-        const Result<QString> columns = storedColumns(connection_, table_);
+        const Result<QString> columns = storedColumns(connection_, table_, textsUpTo);
         if (!columns)
             return columns.failure();
         const Result<int> ran =

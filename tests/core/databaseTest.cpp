@@ -99,6 +99,23 @@ TEST_F(Data, PersonsAreStudiesOrReturnVisits)
     EXPECT_EQ(must(db.getPersona(1)), std::nullopt);
 }
 
+TEST_F(Data, AListOfPeopleCarriesOnlyTheStartOfEachTextAndTheRecordCarriesItWhole)
+{
+    const QString name = u"\U0001F600"_qs.repeated(Database::listedLength) + "tail";
+    must(db.saveNewPersona({.nombre = name, .datospersona = "short", .estudiobiblico = "1"}));
+    must(db.saveNewPersona({.nombre = name, .idioma = 7, .estudiobiblico = "0"}));
+
+    const Persona study = must(db.getTablaEstudiantes(true, Database::Texts::listed)).at(0);
+    // Counted in characters, so that no pair of a character is cut in two.
+    EXPECT_EQ(study.nombre, name.left(2 * Database::listedLength));
+    EXPECT_EQ(study.datospersona, "short");
+    const Persona visit = must(db.getTablaRevisitas(true, Database::Texts::listed)).at(0);
+    EXPECT_EQ(visit.idioma, 7);
+    EXPECT_EQ(visit.nombre.size(), 2 * Database::listedLength);
+    EXPECT_EQ(must(db.getTablaEstudiantes(true)).at(0).nombre, name);
+    EXPECT_EQ(must(db.getPersona(study.id)).value().nombre, name);
+}
+
 TEST_F(Data, LanguagesAndTerritoriesMergeByNameAndKnowTheirUse)
 {
     EXPECT_EQ(must(db.saveNewIdioma({.nombreidioma = "Éwé"})), 1);

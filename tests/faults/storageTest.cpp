@@ -203,6 +203,41 @@ TEST_F(AppTest, AScreenThatCannotReadSaysSoAndReadsAgainNextTime)
     }
 }
 
+TEST_F(AppTest, AMonthThatCannotBeReadIsNeitherSavedNorDeletedAndIsReadAgainNextTime)
+{
+    storeSampleRecords(app);
+    const SceneParams december{.mes = 12, .year = 2017};
+    const auto stored = [&] { return app.folder.sql("SELECT * FROM year"); };
+    const QStringList before = stored();
+    app.open("view3");
+    app.myGlobal().closeDB();
+    LockedDatabase locked;
+    locked.begin(app.folder);
+    app.open("editMonth", december);
+    EXPECT_EQ(app.alertTitle(), app.text("readError", 1));
+    app.answer();
+    locked.end(app.folder);
+    EXPECT_EQ(app.screen(), "editMonth");
+    EXPECT_TRUE(app.shows(app.text("notRead", 1)));
+    EXPECT_FALSE(app.shows("pubMas"));
+    EXPECT_FALSE(app.shows("rightButton"));
+    EXPECT_EQ(app.imageOf("leftButtonIcon"), "images/cancel_.png");
+    app.tap("leftButton");
+    EXPECT_EQ(app.screen(), "view3");
+    EXPECT_EQ(app.alertCount(), 0);
+    EXPECT_EQ(stored(), before);
+
+    app.open("editMonth", december);
+    EXPECT_EQ(app.alertCount(), 0);
+    EXPECT_FALSE(app.shows(app.text("notRead", 1)));
+    EXPECT_EQ(app.imageOf("leftButtonIcon"), "images/trush_on_.png");
+    const QStringList placements =
+        app.folder.sql("SELECT publicaciones FROM year WHERE CAST(year AS INTEGER) = 2017 AND "
+                       "CAST(month AS INTEGER) = 12");
+    ASSERT_EQ(placements.size(), 1);
+    EXPECT_EQ(app.textOf("pub"), placements.front());
+}
+
 TEST_F(AppTest, ADamagedDatabaseIsNamedAsSuch)
 {
     storeSampleRecords(app);

@@ -15,11 +15,11 @@ struct Stops {
 };
 
 /// Opens a screen while no records can be read, and answers the notice that says so.
-void openUnread(AppDriver& app, const QString& screen)
+void openUnread(AppDriver& app, const QString& screen, std::optional<SceneParams> params = {})
 {
     for (const QString table : {"period", "year", "personas"})
         app.folder.sql(u"ALTER TABLE %1 RENAME TO unread%1"_qs.arg(table));
-    app.open(screen);
+    app.open(screen, std::move(params));
     app.answer();
 }
 
@@ -129,6 +129,10 @@ void addMonthAndYearStops(Stops& stops)
     stops.add("month-edit", [](AppDriver& app) {
         app.tap("tab3");
         app.open("editMonth", SceneParams{.mes = 12, .year = 2017});
+    });
+    stops.add("month-edit-unread", [](AppDriver& app) {
+        app.tap("tab3");
+        openUnread(app, "editMonth", SceneParams{.mes = 12, .year = 2017});
     });
     stops.add("month-edit-all-modes", [](AppDriver& app) {
         showAllFigures(app);

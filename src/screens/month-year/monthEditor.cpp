@@ -27,6 +27,15 @@ MonthEditor::MonthEditor(MyGlobal& shared, Mode mode)
 void MonthEditor::create()
 {
     const bool adding = mode_ == Mode::add;
+    if (!flagRotate_ && !adding)
+        loadRecord();
+    if (unreadRecord_) {
+        // Neither a save nor a delete over a record that could not be read: only the way back.
+        drawFrame({.leftButton = barButton("images/cancel_.png", [this] { backToYear(); })});
+        showTitle();
+        drawUnreadState();
+        return;
+    }
     drawFrame({
         .leftButton = adding ? barButton("images/cancel_.png", [this] { backToYear(); })
                              : barButton("images/trush_on_.png", [this] { askToDelete(); }),
@@ -34,8 +43,6 @@ void MonthEditor::create()
     });
     if (!flagRotate_ && adding)
         chooseMonth();
-    else if (!flagRotate_)
-        loadRecord();
     showTitle();
     layoutMonthEditor();
     refreshMonthEditor();
@@ -51,12 +58,22 @@ void MonthEditor::reCreate()
 
 void MonthEditor::loadRecord()
 {
-    std::optional<MonthData> stored;
-    if (params() != nullptr)
-        stored = orEmpty(myGlobal.getMonthData(params()->year, params()->mes));
-    hasMonth_ = stored.has_value();
-    if (stored)
-        record_ = *stored;
+    if (params() == nullptr) {
+        backToYear();
+        return;
+    }
+    record_.year = params()->year;
+    record_.month = params()->mes;
+    const auto read = readForShowing(myGlobal.getMonthData(record_.year, record_.month));
+    unreadRecord_ = !read;
+    if (unreadRecord_) {
+        // The title names the month all the same.
+        hasMonth_ = true;
+        return;
+    }
+    hasMonth_ = read->has_value();
+    if (hasMonth_)
+        record_ = **read;
     else
         backToYear();
 }

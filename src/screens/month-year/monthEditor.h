@@ -61,6 +61,9 @@ private:
     /// The record has been read, or its month picked. Until then there is nothing to save.
     bool hasMonth_ = false;
     bool flagRotate_ = false;
+    /// The stored record could not be read: the screen says so, and offers neither save nor
+    /// delete. A later visit builds the screen afresh, and reads again.
+    bool unreadRecord_ = false;
 
     Text* modeName_ = nullptr;
     std::vector<std::pair<Count, Text*>> counts_;
