@@ -137,7 +137,7 @@ public:
     /// Updates the rows or, when there are none, inserts one. Gives the number updated.
     Result<int> upsert(const Record& record, const QString& keptColumn = {}) const
     {
-        const Result<int> updated = update(record, keptColumn);
+        Result<int> updated = update(record, keptColumn);
         if (!updated || *updated > 0)
             return updated;
         return insert(record).map([](int /*inserted*/) { return 0; });
