@@ -25,11 +25,14 @@ int timedSync(long call, int descriptor)
 
 } // namespace
 
+// The C library names the parameters of these two with reserved names, which ours may not take.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 extern "C" int fsync(int descriptor)
 {
     return timedSync(SYS_fsync, descriptor);
 }
 
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 extern "C" int fdatasync(int descriptor)
 {
     return timedSync(SYS_fdatasync, descriptor);

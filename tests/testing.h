@@ -7,11 +7,13 @@
 
 // What every test includes: the driver, the matchers, and readable failures for our values.
 
+// NOLINTNEXTLINE(readability-identifier-naming): gtest finds a printer by this name
 inline void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text.toStdString() << '"';
 }
 
+// NOLINTNEXTLINE(readability-identifier-naming): gtest finds a printer by this name
 inline void PrintTo(const QDate& date, std::ostream* out)
 {
     *out << date.toString(Qt::ISODate).toStdString();
@@ -24,6 +26,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
+// NOLINTNEXTLINE(readability-identifier-naming): gtest finds a printer by this name
 inline void PrintTo(const Time& time, std::ostream* out)
 {
     *out << time.toString().toStdString();

@@ -88,7 +88,7 @@ Result<int> Connection::execute(const QString& sql, const QStringList& values,
                                 const RowReader& readRow)
 {
     if (!database_.isOpen()) {
-        if (Result<> opened = open(); !opened)
+        if (const Result<> opened = open(); !opened)
             return opened.failure();
     }
 

@@ -76,8 +76,9 @@ Result<int> closePeriod(Store& store, QDate today)
     const int heldBack = next.roundToHours && record.horas > 0 ? record.minutos : 0;
     record.minutos -= heldBack;
     // History gives way only to the month's own days: never to none, nor to strays of another.
-    if (stored->has_value() && !areTheMonth(*days, next))
-        record = merged(**stored, record);
+    if (const std::optional<MonthData>& history = *stored;
+        history.has_value() && !areTheMonth(*days, next))
+        record = merged(*history, record);
 
     next.minutesRemainLastPeriod = heldBack;
     next.isPeriodActive = false;

@@ -4,7 +4,6 @@
 #include <QString>
 
 #include <cerrno>
-#include <optional>
 #include <utility>
 #include <variant>
 
@@ -67,28 +66,32 @@ inline Failed failureFromErrno(int error, const QString& file)
 template <class T = std::monostate>
 class [[nodiscard]] Result {
 public:
-    Result(T value) : value_(std::move(value)) {}
-    Result(Failed failure) : failure_(std::move(failure)) {}
+    Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}
+    Result(Failed failure) : state_(std::in_place_index<1>, std::move(failure)) {}
 
-    explicit operator bool() const { return value_.has_value(); }
-    const T& operator*() const& { return *value_; }
-    T operator*() && { return *std::move(value_); }
-    const T* operator->() const { return &*value_; }
+    explicit operator bool() const { return state_.index() == 0; }
+    /// The value; std::bad_variant_access for a result that has failed.
+    const T& operator*() const& { return std::get<0>(state_); }
+    T operator*() && { return std::get<0>(std::move(state_)); }
+    const T* operator->() const { return &std::get<0>(state_); }
     /// Why it failed. Empty for a result that has not.
-    [[nodiscard]] const Failed& failure() const { return failure_; }
+    [[nodiscard]] const Failed& failure() const
+    {
+        const Failed* refusal = std::get_if<1>(&state_);
+        return refusal != nullptr ? *refusal : failed;
+    }
 
     /// Another value made from this one; a failure stays a failure, with its cause.
     template <class Function>
     auto map(Function function) && -> Result<std::invoke_result_t<Function, T>>
     {
-        if (!value_)
-            return failure_;
-        return function(*std::move(value_));
+        if (!*this)
+            return failure();
+        return function(std::get<0>(std::move(state_)));
     }
 
 private:
-    std::optional<T> value_;
-    Failed failure_;
+    std::variant<T, Failed> state_;
 };
 
 inline constexpr std::monostate done;

@@ -42,11 +42,10 @@ void Button::addLabel()
     if (room)
         *room -= options_.size ? padding / 2 : 2 * padding;
 
-    options_.labelColor = options_.labelColor.value_or(hasPlate_ ? colors::white : colors::active);
     label_ = &add<Text>({.text = options_.label,
                          .font = options_.font,
                          .fontSize = options_.fontSize,
-                         .color = *options_.labelColor,
+                         .color = labelColor(),
                          .maxWidth = room,
                          .embossed = options_.embossed});
     if (size().isEmpty()) {
@@ -80,6 +79,11 @@ void Button::touched(const Touch& touch)
         notify(options_.onRelease);
 }
 
+Color Button::labelColor() const
+{
+    return options_.labelColor.value_or(hasPlate_ ? colors::white : colors::active);
+}
+
 void Button::setPressed(bool pressed)
 {
     pressed_ = pressed;
@@ -90,7 +94,7 @@ void Button::setPressed(bool pressed)
         image_->setOpacity(pressed && !hasOverFile ? 0.6 : 1);
     }
     if (label_ != nullptr) {
-        const Color resting = *options_.labelColor;
+        const Color resting = labelColor();
         const Color over = options_.overLabelColor.value_or(resting.withAlpha(hasPlate_ ? 1 : 0.4));
         label_->setColor(pressed ? over : resting);
     }

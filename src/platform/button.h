@@ -41,6 +41,8 @@ public:
 
 private:
     void addLabel();
+    /// The label's colour at rest.
+    [[nodiscard]] Color labelColor() const;
     void touched(const Touch& touch);
     void setPressed(bool pressed);
     void draw(QPainter& painter) override;

@@ -75,11 +75,14 @@ public:
 
     /// Each of these hands its request to the app that takes it, and then answers. A request made
     /// before the one in hand is answered is dropped, so that a second tap does not send twice.
-    void showMail(const Mail& mail, const Answer& answer) { ask(&Device::handMail, mail, answer); }
-    void showSms(const Sms& sms, const Answer& answer) { ask(&Device::handSms, sms, answer); }
-    void openUrl(const QString& url, const Answer& answer = {})
+    void showMail(const Mail& mail, Answer answer)
     {
-        ask(&Device::handUrl, url, answer);
+        ask(&Device::handMail, mail, std::move(answer));
+    }
+    void showSms(const Sms& sms, Answer answer) { ask(&Device::handSms, sms, std::move(answer)); }
+    void openUrl(const QString& url, Answer answer = {})
+    {
+        ask(&Device::handUrl, url, std::move(answer));
     }
 
     [[nodiscard]] virtual bool offersLocation() const = 0;
@@ -95,12 +98,11 @@ protected:
 
 private:
     template <class Request>
-    void ask(void (Device::*hand)(const Request&, Answer), const Request& request,
-             const Answer& answer)
+    void ask(void (Device::*hand)(const Request&, Answer), const Request& request, Answer answer)
     {
         if (std::exchange(asking_, true))
             return;
-        (this->*hand)(request, [this, answer](bool taken) {
+        (this->*hand)(request, [this, answer = std::move(answer)](bool taken) {
             asking_ = false;
             if (answer)
                 answer(taken);

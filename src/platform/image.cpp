@@ -70,7 +70,7 @@ void Image::draw(QPainter& painter)
     QPixmap picture = stage().images().render(
         {.name = file_, .size = drawnSize, .frame = frame_, .tint = tint_}, pixelRatio);
     if (mask_)
-        picture = masked(picture, pixelRatio);
+        picture = masked(picture, *mask_, pixelRatio);
 
     painter.setRenderHint(QPainter::SmoothPixmapTransform, turned);
     painter.drawPixmap(turned ? bounds() : toPixels.inverted().mapRect(pixels), picture,
@@ -87,7 +87,7 @@ QRectF Image::opening() const
     return place;
 }
 
-QPixmap Image::masked(const QPixmap& picture, double pixelRatio) const
+QPixmap Image::masked(const QPixmap& picture, const Mask& mask, double pixelRatio) const
 {
     const QRectF place = opening();
     QPixmap result(picture.size());
@@ -95,7 +95,7 @@ QPixmap Image::masked(const QPixmap& picture, double pixelRatio) const
     QPainter painter(&result);
     painter.drawPixmap(
         (place.topLeft() * pixelRatio).toPoint(),
-        stage().images().render({.name = mask_->file, .size = place.size()}, pixelRatio));
+        stage().images().render({.name = mask.file, .size = place.size()}, pixelRatio));
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.drawPixmap(0, 0, picture);
     return result;

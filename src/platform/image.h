@@ -61,7 +61,7 @@ public:
 
 private:
     void draw(QPainter& painter) override;
-    [[nodiscard]] QPixmap masked(const QPixmap& picture, double pixelRatio) const;
+    [[nodiscard]] QPixmap masked(const QPixmap& picture, const Mask& mask, double pixelRatio) const;
 
     QString file_;
     QRectF frame_;

@@ -39,8 +39,12 @@ TextEntry::TextEntry(Node& parent, Options options)
       options_(std::move(options)), background_(addGroup()),
       display_(add<Node>({.at = bounds().topLeft(), .size = size(), .clips = true}))
 {
-    options_.fontSize = options_.fontSize.value_or(TextInput::ownFontSize);
     drawBackground();
+}
+
+double TextEntry::fontSize() const
+{
+    return options_.fontSize.value_or(TextInput::ownFontSize);
 }
 
 bool TextEntry::setText(const QString& text)
@@ -97,7 +101,7 @@ void TextEntry::addInput(const QRectF& frame, bool multiLine)
                               .multiLine = multiLine,
                               .text = options_.text,
                               .font = options_.font,
-                              .fontSize = *options_.fontSize,
+                              .fontSize = fontSize(),
                               .color = options_.textColor,
                               .keyboard = options_.inputType,
                               .dialableOnly = options_.dialableOnly,
@@ -113,7 +117,7 @@ Text::Options TextEntry::styled(const QString& text) const
     const Color color = options_.textColor;
     return {.text = text.isEmpty() ? options_.placeHolder : text,
             .font = options_.font,
-            .fontSize = *options_.fontSize,
+            .fontSize = fontSize(),
             .color = text.isEmpty() ? color.withAlpha(placeHolderAlpha * color.a) : color};
 }
 

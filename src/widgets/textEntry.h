@@ -86,6 +86,9 @@ protected:
     /// As the text shows whenever it is not being edited.
     virtual void showFittedText() { showText(getText()); }
 
+    /// Of the text, the input's own when not given.
+    [[nodiscard]] double fontSize() const;
+
     Options options_;
 
 private:

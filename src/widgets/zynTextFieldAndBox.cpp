@@ -128,7 +128,7 @@ void ZynTextField::showText(const QString& text)
 {
     // Far wider than the field, which shows only its start.
     constexpr double widestLabel = 4000;
-    Text::Options label = styled(onOneLine(head(text, widestLabel, *options_.fontSize)));
+    Text::Options label = styled(onOneLine(head(text, widestLabel, fontSize())));
     label.at = {padding, height() / 2};
     label.anchor = anchor::left;
     if (text.isEmpty() || options_.endRoom > 0)
@@ -142,7 +142,7 @@ QString ZynTextField::fitted(const QString& text) const
     constexpr qsizetype bytesNeverCut = 6;
     const QString dots = u"..."_qs;
     const auto widthOf = [this](const QString& part) {
-        return Text::measure(styled(onOneLine(head(part, width(), *options_.fontSize)))).width();
+        return Text::measure(styled(onOneLine(head(part, width(), fontSize())))).width();
     };
     const double fieldRoom = width() - options_.endRoom;
     if ((text.size() <= bytesNeverCut && text.toUtf8().size() <= bytesNeverCut)
@@ -150,7 +150,7 @@ QString ZynTextField::fitted(const QString& text) const
         return text;
 
     const double room = fieldRoom - 2 * padding - widthOf(dots);
-    const std::vector<qsizetype> points = cuttingPoints(head(text, room, *options_.fontSize));
+    const std::vector<qsizetype> points = cuttingPoints(head(text, room, fontSize()));
     const auto tooWide = std::ranges::partition_point(
         points, [&](qsizetype length) { return widthOf(text.left(length)) < room; });
     const QString prefix = text.left(tooWide == points.begin() ? 0 : *std::prev(tooWide));

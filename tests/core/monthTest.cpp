@@ -3,6 +3,9 @@
 #include "core/day.h"
 #include "testing.h"
 
+#include <memory>
+#include <stdexcept>
+
 namespace tallyra {
 namespace {
 
@@ -19,7 +22,8 @@ struct Closing : testing::Test {
 
     void restart()
     {
-        store.emplace(folder.path());
+        store.reset();
+        store = std::make_unique<Store>(folder.path());
         must(store->open("en"));
     }
 
@@ -28,10 +32,16 @@ struct Closing : testing::Test {
         must(store->saveDayData(2018, month, day.day, day));
     }
 
-    MonthData october() { return must(store->getMonthData(2018, 10)).value(); }
+    MonthData october()
+    {
+        std::optional<MonthData> month = must(store->getMonthData(2018, 10));
+        if (!month)
+            throw std::runtime_error("October has no record");
+        return *month;
+    }
 
     Folder folder;
-    std::optional<Store> store;
+    std::unique_ptr<Store> store;
 };
 
 TEST(PeriodTotals, CarryEachTimeApartAndCountAPersonOnce)
@@ -52,6 +62,7 @@ TEST(PeriodTotals, CarryEachTimeApartAndCountAPersonOnce)
                                  .minutos2 = 15}));
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): gtest's checks count as branches
 TEST_F(Closing, HoldsBackOddMinutesOnlyFromAWholeHour)
 {
     const std::vector<std::tuple<bool, Time, Time, int>> cases{
@@ -94,6 +105,7 @@ TEST_F(Closing, IsRefusedForTheFirstReasonThatApplies)
     EXPECT_EQ(refusal({2018, 10, 31}), "notPeriodFinish");
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): gtest's checks count as branches
 TEST_F(Closing, ChangesNothingWhenEitherWriteOrTheReadFails)
 {
     storeDay({.day = 1, .horas = 2, .minutos = 10});

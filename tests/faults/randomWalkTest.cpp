@@ -51,7 +51,7 @@ private:
     QPointF anyPoint()
     {
         const int x = below(int(app_.stage().width()) - 2);
-        return QPointF(1 + x, 1 + below(int(app_.stage().height()) - 2));
+        return {1.0 + x, 1.0 + below(int(app_.stage().height()) - 2)};
     }
 
     void tap(QPointF position)

@@ -309,7 +309,7 @@ TEST_F(Damaged, NonsenseInEveryPreferenceHarmsNoScreenAndNoRecord)
 {
     const QJsonObject sound = app.folder.prefs();
     const QStringList before = history();
-    for (const QJsonValue& nonsense :
+    for (const QJsonValue nonsense :
          QJsonArray{1e18, -7, 0, 13, 9'999'999, "x", true, QJsonArray{0.5}}) {
         QJsonObject damaged = sound;
         for (const QString& key : sound.keys())
@@ -328,7 +328,7 @@ TEST_F(Damaged, NonsenseInEveryColumnHarmsNoScreen)
     for (const QString nonsense :
          {"'99999999999999999999'", "'-5'", "'0'", "'13'", "NULL", "x'ff00'"}) {
         for (const QString table : {"period", "year", "personas"}) {
-            QStringList settings = app.folder.sql(
+            const QStringList settings = app.folder.sql(
                 u"SELECT name || ' = ' || %1 FROM pragma_table_info('%2') WHERE pk = 0 AND name != "
                 "'estudiobiblico'"_qs.arg('"' + nonsense + '"', table));
             app.folder.sql(u"UPDATE %1 SET %2 WHERE id % 2 = 0"_qs.arg(table, settings.join(", ")));

@@ -64,7 +64,7 @@ TEST_F(Scrolling, SwitchesFlipOnATapInBothThemes)
     for (const auto theme : {ControlTheme::android, ControlTheme::ios}) {
         for (const auto style : {Switch::Style::onOff, Switch::Style::checkBox}) {
             ui.stage().setTheme(theme);
-            Switch& control = view.content().add<Switch>({.at = {50, 50}, .style = style});
+            auto& control = view.content().add<Switch>({.at = {50, 50}, .style = style});
             const QImage off = ui.stage().screenshot();
             ui.tapAt({50, 50});
             EXPECT_TRUE(control.isOn());

@@ -76,10 +76,10 @@ TEST_F(Drawing, BitmapVariantsChangeAtTheThresholds)
 
 TEST_F(Drawing, AnIconTakesATintAndShowsOnlyThroughItsMask)
 {
-    Image& icon = layer.add<Image>({.file = "images/plus_on_.png",
-                                    .size = square(100),
-                                    .anchor = anchor::topLeft,
-                                    .tint = Color(1, 0, 0)});
+    auto& icon = layer.add<Image>({.file = "images/plus_on_.png",
+                                   .size = square(100),
+                                   .anchor = anchor::topLeft,
+                                   .tint = Color(1, 0, 0)});
     icon.setMask({.file = "Icon-76.png", .center = {30, 30}, .scaleX = 0.3, .scaleY = 0.3});
     const QImage shot = ui.stage().screenshot();
     EXPECT_EQ(shot.pixelColor(30, 30), QColor(Qt::red));

@@ -48,7 +48,7 @@ struct RecordingDevice final : Device {
     /// Gives the answer that was held back, as `hasHandlers` now says.
     void answer()
     {
-        if (const Answer held = std::exchange(heldAnswer, {}))
+        if (const Answer held = std::exchange(heldAnswer_, {}))
             held(hasHandlers);
     }
 
@@ -91,12 +91,12 @@ private:
             answer(taken);
         };
         if (answersLater)
-            heldAnswer = std::move(deliver);
+            heldAnswer_ = std::move(deliver);
         else
             deliver(hasHandlers);
     }
 
-    Answer heldAnswer;
+    Answer heldAnswer_;
 };
 
 } // namespace tallyra
