@@ -6,6 +6,20 @@
 
 namespace tallyra {
 
+QString joinedWords(const QStringList& words)
+{
+    QString joined;
+    for (const QString& word : words) {
+        const bool han = !joined.isEmpty() && !word.isEmpty()
+                         && joined.back().script() == QChar::Script_Han
+                         && word.front().script() == QChar::Script_Han;
+        if (!joined.isEmpty() && !han)
+            joined += u' ';
+        joined += word;
+    }
+    return joined;
+}
+
 QString languageFor(const QString& deviceLanguage)
 {
     for (const QString& code : langIndex) {

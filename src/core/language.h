@@ -15,6 +15,9 @@ inline const QStringList langIndex{"sq", "ca", "zh", "ny",  "de", "en", "es", "f
 /// The interface language for a device's language tag, else "en".
 [[nodiscard]] QString languageFor(const QString& deviceLanguage);
 
+/// Words joined by blanks, except between two Chinese characters, which stand without one.
+[[nodiscard]] QString joinedWords(const QStringList& words);
+
 /// The texts of one language, from the embedded languages/<code>.json.
 class Language {
 public:

@@ -147,10 +147,13 @@ TEST_P(EachLanguage, CountsTheLimitOfADiscardedTimerInAUnitThatTakesAnyNumber)
         startTimer(app.prefs(), app.clock.now());
         app.clock.setNow(app.clock.now().addSecs(3600LL * limit));
         app.open("view1");
-        const QString number = u" %1 "_qs.arg(limit);
-        EXPECT_EQ(app.alert().message(), app.text("cronoMarcha", 2) + number
-                                             + app.text("horasCorto") + ' '
-                                             + app.text("cronoMarcha", 3));
+        const QString message = app.alert().message();
+        EXPECT_EQ(message, joinedWords({app.text("cronoMarcha", 2), QString::number(limit),
+                                        app.text("horasCorto"), app.text("cronoMarcha", 3)}));
+        EXPECT_TRUE(message.contains(u" %1 "_qs.arg(limit)));
+        if (GetParam() == u"zh"_qs) {
+            EXPECT_TRUE(message.contains(u"小时的上限"_qs)) << message.toStdString();
+        }
     }
 }
 

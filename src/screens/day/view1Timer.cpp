@@ -1,3 +1,4 @@
+#include "core/language.h"
 #include "core/workTimer.h"
 #include "screens/day/view1.h"
 
@@ -67,7 +68,7 @@ void View1::checkTimerOnEntry()
     stopCronoSilently();
     const QStringList message{text("cronoMarcha", 2), QString::number(prefs.maxCounterTime),
                               text("horasCorto"), text("cronoMarcha", 3)};
-    showNotice(text("cronoMarcha", 1), message.join(' '));
+    showNotice(text("cronoMarcha", 1), joinedWords(message));
 }
 
 void View1::startCrono()
