@@ -192,31 +192,69 @@ void memoryOverScreenChanges(benchmark::State& state)
 
 /// Two studies whose texts hold ten megabytes each, one without a break and one in short lines:
 /// the slowest frame of opening the list, opening each form, and typing into its notes.
-void slowestFrameWithLongTexts(benchmark::State& state)
+/// Texts of 10 MB, without a break and in lines.
+QString unbroken()
 {
-    AppDriver app;
-    const QString unbroken(10'000'000, u'w');
-    const QString lines = u"word word\n"_qs.repeated(1'000'000);
-    app.storeStudy({.nombre = unbroken, .datospersona = lines, .historia = unbroken});
-    app.storeStudy({.nombre = lines, .estudiapublicacion = unbroken, .historia = lines});
-    for ([[maybe_unused]] auto _ : state) {
-        app.tap("tab1");
-        double slowest = std::max(timedTap(app, "tab4"), slowestFrame(app));
-        for (const int row : {1, 2}) {
-            const QPointF position =
-                app.find<TableView>("list").rowGroup(row)->stageFrame().center();
-            slowest = std::max(slowest, timedTapAt(app, position));
-            slowest = std::max(slowest, timedTapAt(app, position));
-            slowest = std::max(slowest, slowestFrame(app));
-            app.scrollTo("_historia");
-            slowest = std::max(slowest, timedTap(app, "_historia"));
+    return {10'000'000, u'w'};
+}
+
+QString lines()
+{
+    return u"word word\n"_qs.repeated(1'000'000);
+}
+
+/// Opens the studies tab and each study's form, and types into its name and its notes.
+double slowestFrameWithLongTexts(AppDriver& app, int rows)
+{
+    app.tap("tab1");
+    double slowest = std::max(timedTap(app, "tab4"), slowestFrame(app));
+    for (int row = 1; row <= rows; ++row) {
+        const QPointF position = app.find<TableView>("list").rowGroup(row)->stageFrame().center();
+        slowest = std::max(slowest, timedTapAt(app, position));
+        slowest = std::max(slowest, timedTapAt(app, position));
+        slowest = std::max(slowest, slowestFrame(app));
+        for (const QString input : {"_nombre", "_historia"}) {
+            app.scrollTo(input);
+            slowest = std::max(slowest, timedTap(app, input));
             slowest = std::max(slowest, millisecondsOf([&] {
                                    app.type("x");
                                    app.advance(0ms);
                                }));
             app.stage().releaseKeyboardFocus();
-            app.tap("tab4");
         }
+        app.tap("tab4");
+    }
+    return slowest;
+}
+
+/// A study with one text of 10 MB, in its name or in its notes, with breaks or without: the
+/// slowest frame of the four.
+void slowestFrameWithALongText(benchmark::State& state)
+{
+    const std::vector<Persona> studies{{.nombre = "Ana", .historia = unbroken()},
+                                       {.nombre = "Ana", .historia = lines()},
+                                       {.nombre = unbroken()},
+                                       {.nombre = lines()}};
+    for ([[maybe_unused]] auto _ : state) {
+        double slowest = 0;
+        for (const Persona& study : studies) {
+            AppDriver app;
+            app.storeStudy(study);
+            slowest = std::max(slowest, slowestFrameWithLongTexts(app, 1));
+        }
+        state.SetIterationTime(slowest / 1000);
+        state.counters = {{"slowestMs", slowest}};
+    }
+}
+
+/// Two studies with three texts of 10 MB each.
+void slowestFrameWithLongTexts(benchmark::State& state)
+{
+    AppDriver app;
+    app.storeStudy({.nombre = unbroken(), .datospersona = lines(), .historia = unbroken()});
+    app.storeStudy({.nombre = lines(), .estudiapublicacion = unbroken(), .historia = lines()});
+    for ([[maybe_unused]] auto _ : state) {
+        const double slowest = slowestFrameWithLongTexts(app, 2);
         state.SetIterationTime(slowest / 1000);
         state.counters = {{"slowestMs", slowest}};
     }
@@ -226,6 +264,7 @@ BENCHMARK(plusTap)->Iterations(201)->UseManualTime();
 BENCHMARK(openTab)->DenseRange(1, 5)->Iterations(1)->UseManualTime();
 BENCHMARK(slowestFrameScrollingTab)->DenseRange(2, 5)->Iterations(1)->UseManualTime();
 BENCHMARK(slowestFrameOfSlides)->Iterations(1)->UseManualTime();
+BENCHMARK(slowestFrameWithALongText)->Iterations(1)->UseManualTime();
 BENCHMARK(slowestFrameWithLongTexts)->Iterations(1)->UseManualTime();
 BENCHMARK(memoryOverScreenChanges)->Iterations(1000);
 

@@ -168,7 +168,15 @@ namespace {
 
 std::optional<int> lengthOf(Database::Texts texts)
 {
-    return texts == Database::Texts::listed ? std::optional(Database::listedLength) : std::nullopt;
+    switch (texts) {
+    case Database::Texts::whole:
+        return std::nullopt;
+    case Database::Texts::listed:
+        return Database::listedLength;
+    case Database::Texts::edited:
+        return Database::editedLength;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -183,9 +191,9 @@ Result<std::vector<Persona>> Database::getTablaRevisitas(bool plain, Texts texts
     return Rows(connection_, schema::personas, isReturnVisit).read(plain, lengthOf(texts));
 }
 
-Result<std::optional<Persona>> Database::getPersona(int id)
+Result<std::optional<Persona>> Database::getPersona(int id, Texts texts)
 {
-    return Rows(connection_, schema::personas, hasId(id)).first();
+    return Rows(connection_, schema::personas, hasId(id)).first(lengthOf(texts));
 }
 
 Result<Saved> Database::saveNewPersona(const Persona& record)

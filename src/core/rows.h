@@ -102,9 +102,9 @@ public:
         return records;
     }
 
-    Result<std::optional<Record>> first() const
+    Result<std::optional<Record>> first(std::optional<int> textsUpTo = {}) const
     {
-        return read().map([](const std::vector<Record>& records) {
+        return read(true, textsUpTo).map([](const std::vector<Record>& records) {
             return records.empty() ? std::nullopt : std::optional(records.front());
         });
     }

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBoundaryFinder>
 #include <QValidator>
 
 #include <limits>
@@ -159,11 +160,28 @@ void TextInput::createEditor()
     proxy_->setWidget(editor);
 }
 
-void TextInput::fillEditor(const QString& text)
+qsizetype TextInput::editedLength(const QString& text) const
 {
-    qsizetype length = std::min(text.size(), editableLength);
+    qsizetype length = std::min(text.size(), options_.multiLine ? editableLength : lineLength);
+    if (options_.multiLine) {
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text.constData(), length);
+        qsizetype start = 0;
+        for (qsizetype next = breaks.toNextBoundary(); next > 0; next = breaks.toNextBoundary()) {
+            if (next - start > lineLength) {
+                length = start + lineLength;
+                break;
+            }
+            start = next;
+        }
+    }
     if (length < text.size() && text.at(length - 1).isHighSurrogate())
         --length;
+    return length;
+}
+
+void TextInput::fillEditor(const QString& text)
+{
+    const qsizetype length = editedLength(text);
     tail_ = text.mid(length);
     if (line_ != nullptr) {
         line_->setText(text.left(length));

@@ -18,6 +18,9 @@ public:
     /// The system's editors lay out all that they hold at each key, so a longer text is edited in
     /// its first part, and the rest follows it unchanged.
     static constexpr qsizetype editableLength = 10'000;
+    /// One line is laid out whole, and a run without a place to break a line is wrapped in a time
+    /// that grows with the square of its length, so of either the editor holds no more than this.
+    static constexpr qsizetype lineLength = 2'000;
 
     struct Options {
         QString id;
@@ -60,6 +63,8 @@ private:
     void createEditor();
     /// Gives the editor the part of the text that it edits.
     void fillEditor(const QString& text);
+    /// The length of that part.
+    [[nodiscard]] qsizetype editedLength(const QString& text) const;
     void beginEditing();
     void endEditing();
 

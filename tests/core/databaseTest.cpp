@@ -114,6 +114,13 @@ TEST_F(Data, AListOfPeopleCarriesOnlyTheStartOfEachTextAndTheRecordCarriesItWhol
     EXPECT_EQ(visit.nombre.size(), 2 * Database::listedLength);
     EXPECT_EQ(must(db.getTablaEstudiantes(true)).at(0).nombre, name);
     EXPECT_EQ(must(db.getPersona(study.id)).value().nombre, name);
+
+    // A form reads as much as it edits, and a character more.
+    const QString notes = u"\U0001F600"_qs.repeated(Database::editedLength) + "tail";
+    must(db.saveNewPersona({.nombre = "Ana", .historia = notes}));
+    const Persona edited = must(db.getPersona(3, Database::Texts::edited)).value();
+    EXPECT_EQ(edited.nombre, "Ana");
+    EXPECT_EQ(edited.historia, notes.left(2 * Database::editedLength));
 }
 
 TEST_F(Data, LanguagesAndTerritoriesMergeByNameAndKnowTheirUse)

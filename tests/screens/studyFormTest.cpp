@@ -86,6 +86,23 @@ TEST_F(StudyForms, AnEditSurvivesATurnAndKeepsTheFieldsThatTheFormDoesNotShow)
     EXPECT_EQ(app.screen(), "seleccionaEstudiantes");
 }
 
+TEST_F(StudyForms, AnEditOfALongStudyKeepsAllOfEachTextThatTheFormDidNotRead)
+{
+    const QString unbroken(10'000'000, u'w');
+    const QString lines = u"word word\n"_qs.repeated(1'000'000) + "end";
+    const int id = app.storeStudy({.nombre = unbroken, .datospersona = lines, .historia = lines});
+    openEditForm(id);
+    typeInto("_historia", "x");
+    app.rotate();
+    app.tap("rightButton");
+
+    const qsizetype edited = TextInput::editableLength;
+    const Persona study = stored(id);
+    EXPECT_TRUE(study.historia == lines.left(edited) + 'x' + lines.mid(edited));
+    EXPECT_TRUE(study.nombre == unbroken);
+    EXPECT_TRUE(study.datospersona == lines);
+}
+
 TEST_F(StudyForms, ARefusedWriteKeepsTheFormOpenWithWhatWasTyped)
 {
     const auto saveAtTheSecondTry = [this](const QString& shownName) {

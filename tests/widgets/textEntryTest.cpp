@@ -154,7 +154,9 @@ TEST_F(TextEntries, TenMegabytesShowAtOnceAndAreEditedInTheirFirstPartWithNothin
 {
     const QString unbroken(10'000'000, u'a');
     const QString lines = u"word word\n"_qs.repeated(1'000'000);
-    for (const QString& text : {unbroken, lines}) {
+    // A line may break after any of these, as between words.
+    const QString ideographs(10'000'000, u'字');
+    for (const QString& text : {unbroken, lines, ideographs}) {
         for (const bool inBox : {false, true}) {
             QElapsedTimer timer;
             timer.start();
@@ -166,8 +168,10 @@ TEST_F(TextEntries, TenMegabytesShowAtOnceAndAreEditedInTheirFirstPartWithNothin
             ui.stage().releaseKeyboardFocus();
             EXPECT_LT(timer.elapsed(), 2000) << "In a " << (inBox ? "box" : "field");
 
-            // A field holds one line: what it edits of the text has its breaks as blanks.
-            const qsizetype edited = TextInput::editableLength;
+            // A field holds one line: what it edits of the text has its breaks as blanks. A box
+            // wraps its lines, and edits less of a run that has no place to break.
+            const qsizetype edited =
+                inBox && text != unbroken ? TextInput::editableLength : TextInput::lineLength;
             QString head = text.left(edited);
             if (!inBox)
                 head.replace(u'\n', u' ');

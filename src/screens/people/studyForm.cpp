@@ -1,5 +1,7 @@
 #include "screens/people/studyForm.h"
 
+#include "platform/textInput.h"
+
 #include <array>
 
 namespace tallyra {
@@ -17,6 +19,9 @@ constexpr std::array<ShownField, 5> shownFields{{
     {"_estudioseguiren", &Persona::estudioseguiren},
     {"_historia", &Persona::historia},
 }};
+
+static_assert(Database::editedLength > TextInput::editableLength,
+              "A form must know whether a text goes on past what it edits");
 
 } // namespace
 
@@ -58,6 +63,13 @@ Persona StudyForm::withTypedTexts(Persona person) const
     return person;
 }
 
+Persona StudyForm::withTypedTexts(Persona stored, const Persona& read) const
+{
+    for (const auto& [id, field] : shownFields)
+        stored.*field = trimText(typed(id) + (stored.*field).mid((read.*field).size()));
+    return stored;
+}
+
 void StudyForm::save()
 {
     if (hasName(trimmed("_nombre")) && store())
@@ -90,11 +102,13 @@ void EditEstudianteSimple::didShow()
 {
     StudyForm::didShow();
     estId_ = params() != nullptr ? params()->estId.value_or(0) : 0;
-    const auto person = myGlobal.getPersona(estId_);
-    if (readable(person))
-        showPerson(person->value_or(Persona{}));
-    else
+    const auto person = myGlobal.getPersona(estId_, Database::Texts::edited);
+    if (!readable(person)) {
         goBack(); // Done would write the empty inputs over what is stored.
+        return;
+    }
+    read_ = person->value_or(Persona{});
+    showPerson(read_);
 }
 
 bool EditEstudianteSimple::store()
@@ -103,7 +117,7 @@ bool EditEstudianteSimple::store()
     if (!written(stored))
         return false;
     return !stored->has_value()
-           || written(myGlobal.updatePersona(estId_, withTypedTexts(**stored)));
+           || written(myGlobal.updatePersona(estId_, withTypedTexts(**stored, read_)));
 }
 
 void EditEstudianteSimple::askToDelete()
