@@ -1,7 +1,8 @@
 #include "platform/desktopDevice.h"
 
+#include "platform/positioning.h"
+
 #include <QFile>
-#include <QGeoPositionInfoSource>
 #include <QLocale>
 #include <QProcess>
 #include <QSysInfo>
@@ -42,40 +43,6 @@ QByteArray contentsOf(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-std::optional<Coordinate> coordinateOf(const QGeoPositionInfo& fix)
-{
-    if (!fix.isValid())
-        return std::nullopt;
-    return Coordinate{fix.coordinate().latitude(), fix.coordinate().longitude()};
-}
-
-/// Knows the position, but no addresses: a Linux desktop has no service for them.
-class DesktopMapView final : public MapView {
-public:
-    explicit DesktopMapView(std::unique_ptr<QGeoPositionInfoSource> source)
-        : source_(std::move(source))
-    {
-        QObject::connect(source_.get(), &QGeoPositionInfoSource::positionUpdated,
-                         [this](const QGeoPositionInfo& fix) { latest_ = coordinateOf(fix); });
-        source_->startUpdates();
-    }
-
-    std::optional<Coordinate> userLocation() override { return latest_; }
-    void setRegion(Coordinate /*center*/, double /*spanInDegrees*/) override {}
-
-    void nearestAddress(Coordinate /*position*/,
-                        std::function<void(std::optional<PostalAddress>)> answer) override
-    {
-        QMetaObject::invokeMethod(
-            source_.get(), [answer = std::move(answer)] { answer(std::nullopt); },
-            Qt::QueuedConnection);
-    }
-
-private:
-    std::optional<Coordinate> latest_;
-    std::unique_ptr<QGeoPositionInfoSource> source_;
-};
 
 } // namespace
 
@@ -168,34 +135,22 @@ void DesktopDevice::askForHandler(const QString& scheme, const std::function<voi
 
 bool DesktopDevice::offersLocation() const
 {
-    return !QGeoPositionInfoSource::availableSources().isEmpty();
+    const Positioning* positioning = loadedPositioning();
+    return positioning != nullptr && positioning->offersLocation();
 }
 
 void DesktopDevice::listenForLocation(LocationListener listener)
 {
-    auto* source = QGeoPositionInfoSource::createDefaultSource(&locationSources_);
-    if (source == nullptr) {
+    if (Positioning* positioning = loadedPositioning())
+        positioning->listen(locationSources_, std::move(listener));
+    else
         listener(std::nullopt);
-        return;
-    }
-    const auto deliver = [source, listener = std::move(listener)](std::optional<Coordinate> fix) {
-        if (!listener(fix)) {
-            source->disconnect();
-            source->deleteLater();
-        }
-    };
-    QObject::connect(source, &QGeoPositionInfoSource::positionUpdated,
-                     [deliver](const QGeoPositionInfo& fix) { deliver(coordinateOf(fix)); });
-    QObject::connect(source, &QGeoPositionInfoSource::errorOccurred,
-                     [deliver] { deliver(std::nullopt); });
-    source->startUpdates();
 }
 
 std::unique_ptr<MapView> DesktopDevice::newMapView()
 {
-    std::unique_ptr<QGeoPositionInfoSource> source(
-        QGeoPositionInfoSource::createDefaultSource(nullptr));
-    return source ? std::make_unique<DesktopMapView>(std::move(source)) : nullptr;
+    Positioning* positioning = loadedPositioning();
+    return positioning != nullptr ? positioning->newMapView() : nullptr;
 }
 
 } // namespace tallyra

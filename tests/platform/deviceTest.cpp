@@ -88,6 +88,21 @@ TEST(DesktopDevice, ReportsALinkThatNothingHandles)
     EXPECT_TRUE(desktop.lines("opened").isEmpty());
 }
 
+TEST(DesktopDevice, LoadsThePositioningServiceOnlyWhenAPositionIsFirstAskedFor)
+{
+    const auto loaded = [] {
+        QFile maps("/proc/self/maps");
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Positioning");
+    };
+    EXPECT_FALSE(loaded());
+    const DesktopDevice device;
+    EXPECT_FALSE(loaded());
+    // Whether the desktop has a source of positions is its own affair; the answer takes the
+    // service.
+    [[maybe_unused]] const bool offered = device.offersLocation();
+    EXPECT_TRUE(loaded());
+}
+
 TEST(DocumentsFolder, IsPrivateAndHeldByOneCopyAtATime)
 {
     const Folder home;
