@@ -78,7 +78,7 @@ void AddEstudianteSimple::create()
 bool AddEstudianteSimple::store()
 {
     return written(
-        myGlobal.saveNewPersona(withTypedTexts({.estudiobiblico = "1", .rutarevistas = "0"})));
+        myGlobal.people().add(withTypedTexts({.estudiobiblico = "1", .rutarevistas = "0"})));
 }
 
 void EditEstudianteSimple::create()
@@ -90,7 +90,7 @@ void EditEstudianteSimple::didShow()
 {
     StudyForm::didShow();
     estId_ = params() != nullptr ? params()->estId.value_or(0) : 0;
-    const auto person = myGlobal.getPersona(estId_);
+    const auto person = myGlobal.people().person(estId_);
     if (readable(person))
         showPerson(person->value_or(Persona{}));
     else
@@ -99,19 +99,19 @@ void EditEstudianteSimple::didShow()
 
 bool EditEstudianteSimple::store()
 {
-    const auto stored = myGlobal.getPersona(estId_);
+    const auto stored = myGlobal.people().person(estId_);
     if (!written(stored))
         return false;
     return !stored->has_value()
-           || written(myGlobal.updatePersona(estId_, withTypedTexts(**stored)));
+           || written(myGlobal.people().update(estId_, withTypedTexts(**stored)));
 }
 
 void EditEstudianteSimple::askToDelete()
 {
-    const Result<bool> used = prefs.isPeriodActive ? myGlobal.ifEstudianteUsed(estId_) : false;
-    if (!readable(used))
+    const Result<Deletion> allowed = myGlobal.people().studyDeletion(estId_);
+    if (!readable(allowed))
         return;
-    if (*used)
+    if (*allowed == Deletion::inUse)
         showNoticeOf("errorEstudiante");
     else
         confirmDelete(text("borrarEstudiante"), {}, [this] { return deleteStudy(); });
@@ -119,7 +119,7 @@ void EditEstudianteSimple::askToDelete()
 
 bool EditEstudianteSimple::deleteStudy() const
 {
-    if (!written(myGlobal.deleteEstudiante(estId_)))
+    if (!written(myGlobal.people().remove(estId_)))
         return false;
     savePreferences();
     return true;
