@@ -43,7 +43,7 @@ namespace {
 
 void storeRecords(AppDriver& app, int years, int studies)
 {
-    MyGlobal& store = app.myGlobal();
+    Store& store = app.store();
     must(store.transaction([&] {
         for (int back = 1; back <= 12 * years; ++back) {
             const QDate month = app.clock.today().addMonths(-back);

@@ -105,14 +105,31 @@ Result<> holdDay(Store& store, QDate date)
 {
     if (Result<> loaded = loadWorkingCopy(store, date); !loaded)
         return loaded;
-    store.prefs.isDayActive = true;
+    holdActiveDay(store.prefs);
     return done;
 }
 
 void markChanged(Preferences& prefs)
 {
     prefs.hoyGuardado = false;
+    holdActiveDay(prefs);
+}
+
+void holdActiveDay(Preferences& prefs)
+{
     prefs.isDayActive = true;
+}
+
+bool isSaveDue(const Preferences& prefs)
+{
+    return !prefs.hoyGuardado && prefs.autoSave;
+}
+
+DayPickerOpening dayPickerOpening(const Preferences& prefs)
+{
+    if (prefs.isCounterActive)
+        return DayPickerOpening::never;
+    return prefs.hoyGuardado ? DayPickerOpening::atOnce : DayPickerOpening::afterConfirmation;
 }
 
 bool stepDayCount(Preferences& prefs, int Preferences::*count, int direction)

@@ -29,6 +29,21 @@ Result<> loadWorkingCopy(Store& store, QDate date);
 Result<> holdDay(Store& store, QDate date);
 /// After any change of a value: unsaved, and held until it is saved.
 void markChanged(Preferences& prefs);
+/// Keeps the active day at the next entry, saved or not: before the studies are chosen, and when
+/// the day screen is built anew.
+void holdActiveDay(Preferences& prefs);
+/// Whether the day screen is to save the working copy now: it is unsaved, and `autoSave` is on.
+[[nodiscard]] bool isSaveDue(const Preferences& prefs);
+
+/// How the day screen's calendar button opens the day picker.
+enum class DayPickerOpening {
+    /// While the timer runs.
+    never,
+    atOnce,
+    /// The unsaved working copy would be lost, so the user is asked first.
+    afterConfirmation,
+};
+[[nodiscard]] DayPickerOpening dayPickerOpening(const Preferences& prefs);
 /// The direction is 1 or -1, and a time moves by `minutesSkip`. False for a count that would fall
 /// below zero, and for a time that is at its end already.
 [[nodiscard]] bool stepDayCount(Preferences& prefs, int Preferences::*count, int direction);

@@ -105,4 +105,12 @@ QString modeName(const Language& language, int precuMode)
     return precuMode > 1 ? language.text("precuMode", precuMode) : QString();
 }
 
+QString monthSubtitle(const Language& language, const Preferences& prefs)
+{
+    constexpr int firstPioneerMode = 2;
+    constexpr int lastPioneerMode = 5;
+    const bool named = prefs.precuMode >= firstPioneerMode && prefs.precuMode <= lastPioneerMode;
+    return prefs.isPeriodActive && named ? modeName(language, prefs.precuMode) : QString();
+}
+
 } // namespace tallyra

@@ -36,5 +36,8 @@ Result<int> closePeriod(Store& store, QDate today);
 [[nodiscard]] QString monthTitle(const Language& language, int month, int year);
 /// Empty for the ordinary publisher, and for a mode that does not exist.
 [[nodiscard]] QString modeName(const Language& language, int precuMode);
+/// The name of the service mode under the month's title: only for the auxiliary, regular and
+/// special pioneers, modes 2 to 5, and only while a month is in progress.
+[[nodiscard]] QString monthSubtitle(const Language& language, const Preferences& prefs);
 
 } // namespace tallyra

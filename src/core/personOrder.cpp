@@ -67,4 +67,17 @@ std::vector<Persona> inChosenOrder(std::vector<Persona> studies, const Preferenc
     return studies;
 }
 
+std::vector<Persona> orderOnLookupEnd(std::vector<Persona> studies, Preferences& prefs,
+                                      std::optional<double> latitude,
+                                      std::optional<double> longitude)
+{
+    if (latitude && longitude) {
+        prefs.userLatitude = latitude;
+        prefs.userLongitude = longitude;
+        return sortedByDistance(std::move(studies), *latitude, *longitude);
+    }
+    prefs.filEstOrden = studyOrder::ascending;
+    return sortedByName(std::move(studies));
+}
+
 } // namespace tallyra

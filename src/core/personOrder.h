@@ -25,5 +25,11 @@ inline const QString nearestFirst = "GPS";
 /// the position that it needs, the studies stay as they came.
 [[nodiscard]] std::vector<Persona> inChosenOrder(std::vector<Persona> studies,
                                                  const Preferences& prefs);
+/// When the look-up for the nearest-first order has ended: a position found is kept and orders the
+/// studies, and without one the order falls back to A to Z.
+[[nodiscard]] std::vector<Persona> orderOnLookupEnd(std::vector<Persona> studies,
+                                                    Preferences& prefs,
+                                                    std::optional<double> latitude,
+                                                    std::optional<double> longitude);
 
 } // namespace tallyra

@@ -27,4 +27,20 @@ void applyNextColorSet(Preferences& prefs)
         prefs.navBarType = 1;
 }
 
+void chooseGoal(Preferences& prefs, const HourGoal& goal, int hours)
+{
+    if (prefs.*goal.isShown && hours >= goal.min && hours <= goal.max)
+        prefs.*goal.hours = hours;
+}
+
+bool weekStartsOnMonday(const Preferences& prefs)
+{
+    return prefs.userCalendarWeekStart == "mon";
+}
+
+void toggleWeekStart(Preferences& prefs)
+{
+    prefs.userCalendarWeekStart = weekStartsOnMonday(prefs) ? "sun" : "mon";
+}
+
 } // namespace tallyra

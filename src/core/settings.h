@@ -30,4 +30,27 @@ void chooseServiceMode(Preferences& prefs, int mode);
 /// Takes the colours of the next set; after the last comes the first.
 void applyNextColorSet(Preferences& prefs);
 
+/// An hour goal, the switch that shows it, and what its wheel offers.
+struct HourGoal {
+    int Preferences::*hours;
+    bool Preferences::*isShown;
+    /// The wheel starts at 0, but a choice below this leaves the goal as it was.
+    int min;
+    int max;
+};
+
+inline constexpr HourGoal monthlyGoal{&Preferences::precuModePersonal,
+                                      &Preferences::precuModePersonalActive, 1, 299};
+inline constexpr HourGoal yearlyGoal{&Preferences::precuModePersonalYear,
+                                     &Preferences::precuModePersonalYearActive, 0, 2999};
+
+/// A goal is chosen only while it is shown, and only within its range.
+void chooseGoal(Preferences& prefs, const HourGoal& goal, int hours);
+
+/// The day picker's calendar begins its weeks on Monday for "mon", and on Sunday for any other
+/// stored value.
+[[nodiscard]] bool weekStartsOnMonday(const Preferences& prefs);
+/// Monday becomes Sunday, and any other value Monday.
+void toggleWeekStart(Preferences& prefs);
+
 } // namespace tallyra

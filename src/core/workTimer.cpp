@@ -47,4 +47,17 @@ void stopTimerAdding(Preferences& prefs, Hours which, SignedTime elapsed)
     markChanged(prefs);
 }
 
+void discardTimer(Preferences& prefs)
+{
+    prefs.isCounterActive = false;
+}
+
+bool discardTimerOverLimit(Preferences& prefs, const QDateTime& now)
+{
+    if (!prefs.isCounterActive || !isOverLimit(prefs, elapsedTime(prefs, now)))
+        return false;
+    discardTimer(prefs);
+    return true;
+}
+
 } // namespace tallyra

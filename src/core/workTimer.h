@@ -19,5 +19,10 @@ void startTimer(Preferences& prefs, const QDateTime& now);
 /// Stops the timer and adds to the working copy in one change, so that no time is added twice.
 /// A negative time adds nothing.
 void stopTimerAdding(Preferences& prefs, Hours which, SignedTime elapsed);
+/// Stops the timer and adds nothing. The day stays as it was, saved or not.
+void discardTimer(Preferences& prefs);
+/// Discards a timer that has run past its limit, or from a moment that has not come yet. True
+/// if it did, for the user is to be told.
+[[nodiscard]] bool discardTimerOverLimit(Preferences& prefs, const QDateTime& now);
 
 } // namespace tallyra

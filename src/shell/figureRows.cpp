@@ -23,7 +23,7 @@ QPointF FigureRows::at(double x, double y) const
 
 void FigureRows::drawBands(int rowCount) const
 {
-    const Preferences& prefs = myGlobal_.prefs;
+    const Preferences& prefs = myGlobal_.prefs();
     const auto edge = [&](int row) {
         return area_.top() + std::floor(area_.height() / rowCount * row);
     };
@@ -40,7 +40,7 @@ void FigureRows::drawBands(int rowCount) const
 Image& FigureRows::drawIcon(const QString& file, QPointF center, double side) const
 {
     return parent_.add<Image>(
-        {.file = file, .at = center, .size = square(side), .tint = accentTint(myGlobal_.prefs)});
+        {.file = file, .at = center, .size = square(side), .tint = accentTint(myGlobal_.prefs())});
 }
 
 Text& FigureRows::drawLabel(const Image& icon, const QString& label, double maxWidth) const
@@ -48,14 +48,14 @@ Text& FigureRows::drawLabel(const Image& icon, const QString& label, double maxW
     return parent_.add<Text>({.text = label,
                               .at = icon.pos() + QPointF(0, 0.65 * icon.height()),
                               .font = myGlobal_.userFont,
-                              .fontSize = std::floor(myGlobal_.prefs.userFontSize * unit_),
-                              .color = myGlobal_.prefs.userFontColor,
+                              .fontSize = std::floor(myGlobal_.prefs().userFontSize * unit_),
+                              .color = myGlobal_.prefs().userFontColor,
                               .maxWidth = maxWidth});
 }
 
 Text& FigureRows::drawFigure(Text::Options figure) const
 {
-    figure.color = myGlobal_.prefs.userFontColor2;
+    figure.color = myGlobal_.prefs().userFontColor2;
     figure.minScale = 0.3;
     return parent_.add<Text>(std::move(figure));
 }

@@ -50,8 +50,8 @@ void MyGlobal::buildTabBar()
 
 void MyGlobal::mainChangeButtons0(std::optional<int> day, int sel)
 {
-    const QString icon = "images/" + QString::number(day.value_or(prefs.activeDay));
-    tabBar->changeButtons(tabs(icon + "_off_.png", icon + "_on_blue_.png", prefs.personasPage,
+    const QString icon = "images/" + QString::number(day.value_or(prefs().activeDay));
+    tabBar->changeButtons(tabs(icon + "_off_.png", icon + "_on_blue_.png", prefs().personasPage,
                                sel >= 1 && sel < settingsTab ? sel : settingsTab));
 }
 

@@ -30,7 +30,7 @@ Font fontNamed(const QString& name, const Font& fallback)
 } // namespace
 
 MyGlobal::MyGlobal(Stage& stageToUse, const QString& documentsFolder)
-    : Store(documentsFolder), stage(stageToUse),
+    : store_(documentsFolder), stage(stageToUse),
       helpWebsite(linkOrGuide(buildSettings::helpUrl, "help")),
       helpWebsite2(linkOrGuide(buildSettings::newsUrl, "news")),
       helpWebsite3(linkOrGuide(buildSettings::translateUrl, "translate")),
@@ -44,7 +44,7 @@ MyGlobal::~MyGlobal()
 
 Result<> MyGlobal::savePreferences()
 {
-    return savesHeld_ ? done : Store::savePreferences();
+    return savesHeld_ ? done : store_.savePreferences();
 }
 
 void MyGlobal::endStart()
@@ -56,12 +56,12 @@ void MyGlobal::endStart()
 
 void MyGlobal::ajustaFont()
 {
-    prefs.userFontOwn = trimText(language().text("font"));
-    prefs.userFontOwnBold = trimText(language().text("fontBold"));
+    store_.prefs.userFontOwn = trimText(language().text("font"));
+    store_.prefs.userFontOwnBold = trimText(language().text("fontBold"));
     if (const Result<> saved = savePreferences(); !saved)
         showSaveError(saved.failure());
-    userFont = fontNamed(prefs.userFontOwn, systemFont);
-    userFontBold = fontNamed(prefs.userFontOwnBold, systemFontBold);
+    userFont = fontNamed(prefs().userFontOwn, systemFont);
+    userFontBold = fontNamed(prefs().userFontOwnBold, systemFontBold);
 
     const auto entry = [this](int item) { return language().text("editMenu", item); };
     stage.setEditMenu({entry(1), entry(2), entry(3), entry(4), entry(5), entry(6), entry(7)});
@@ -69,10 +69,10 @@ void MyGlobal::ajustaFont()
 
 void MyGlobal::applyTheme()
 {
-    stage.setTheme(prefs.hasIosTheme() ? ControlTheme::ios : ControlTheme::android);
-    if (prefs.hasIosTheme()) {
+    stage.setTheme(prefs().hasIosTheme() ? ControlTheme::ios : ControlTheme::android);
+    if (prefs().hasIosTheme()) {
         using enum Device::StatusBar;
-        stage.device().setStatusBar(prefs.statusBar == 1 ? dark : translucent);
+        stage.device().setStatusBar(prefs().statusBar == 1 ? dark : translucent);
     }
 }
 
@@ -105,8 +105,8 @@ void MyGlobal::gpsMiPocision()
             Alert::show(stage, *this,
                         {"No GPS Signal or GPS error", "Can't sync with GPS.", {"Okay"}});
 
-        prefs.userLatitude = position.latitude;
-        prefs.userLongitude = position.longitude;
+        store_.prefs.userLatitude = position.latitude;
+        store_.prefs.userLongitude = position.longitude;
         if (const Result<> saved = savePreferences(); !saved)
             showSaveError(saved.failure());
         return !good;

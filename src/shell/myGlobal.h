@@ -1,17 +1,32 @@
 #pragma once
 
-#include "core/store.h"
+#include "core/operations.h"
 #include "platform/alert.h"
 #include "platform/scene.h"
 #include "widgets/zynTabBar.h"
 
 namespace tallyra {
 
-/// What every screen shares, handed to each as it is made: the stored data with its functions,
-/// the fonts, the links and the tab bar. It lives from start-up to exit.
-struct MyGlobal : Store, Owner {
+/// What every screen shares, handed to each as it is made: the operations on the stored data, the
+/// preferences to read, the fonts, the links and the tab bar. It lives from start-up to exit.
+struct MyGlobal : Owner {
+private:
+    /// First, so that it outlives what uses it.
+    Store store_;
+
+public:
     MyGlobal(Stage& stageToUse, const QString& documentsFolder);
     ~MyGlobal() override;
+
+    /// They change through the operations below, and reach the file with `savePreferences`.
+    [[nodiscard]] const Preferences& prefs() const { return store_.prefs; }
+    [[nodiscard]] const Language& language() const { return store_.language(); }
+    [[nodiscard]] const Languages& languages() const { return store_.lang; }
+
+    [[nodiscard]] Days days() { return Days(store_); }
+    [[nodiscard]] Months months() { return Months(store_); }
+    [[nodiscard]] People people() { return People(store_); }
+    [[nodiscard]] Settings settings() { return Settings(store_); }
 
     /// Writes the preferences, unless start-up holds its saves: then they reach the file with
     /// `endStart`, or with an earlier change that makes a tap last.
@@ -90,6 +105,13 @@ private:
     /// cause is unknown.
     [[nodiscard]] QString causeOf(const Failed& failure) const;
     void showStorageError(const char* key, const Failed& failure);
+
+    /// Start-up opens the files and looks after the database.
+    friend bool startUp(MyGlobal& myGlobal, const Action& giveUp);
+    /// It takes its pictures on sample records, in a copy of the app.
+    friend class TutorialPictures;
+    /// Tests and tools make and read their records through it (in their support code).
+    friend struct StoreAccess;
 
     Ref<Alert> storageError_;
     bool savesHeld_ = false;

@@ -3,7 +3,7 @@
 namespace tallyra {
 
 Screen::Screen(MyGlobal& shared)
-    : Scene(shared.stage), myGlobal(shared), prefs(shared.prefs), builtFor_(stage().size())
+    : Scene(shared.stage), myGlobal(shared), prefs(shared.prefs()), builtFor_(stage().size())
 {}
 
 void Screen::willShow()

@@ -126,7 +126,8 @@ protected:
     void savePreferences() const { std::ignore = written(myGlobal.savePreferences()); }
 
     MyGlobal& myGlobal;
-    Preferences& prefs;
+    /// They change through the operations of `myGlobal`.
+    const Preferences& prefs;
 
 private:
     NavigationBar* navBar_ = nullptr;

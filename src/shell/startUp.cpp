@@ -7,9 +7,9 @@ namespace tallyra {
 bool startUp(MyGlobal& myGlobal, const Action& giveUp)
 {
     Stage& stage = myGlobal.stage;
-    if (const Result<> opened = myGlobal.open(stage.device().language()); !opened) {
+    if (const Result<> opened = myGlobal.store_.open(stage.device().language()); !opened) {
         const Language& language = myGlobal.language();
-        QStringList message{language.text("databaseError", 2), myGlobal.databasePath()};
+        QStringList message{language.text("databaseError", 2), myGlobal.store_.databasePath()};
         if (opened.failure().cause != Cause::unknown)
             message.prepend(language.text("storageCause", int(opened.failure().cause)));
         Alert::show(stage, myGlobal,
@@ -20,7 +20,7 @@ bool startUp(MyGlobal& myGlobal, const Action& giveUp)
     }
 
     // The new version has to reach the file before the next start, or that would migrate again.
-    if (!myGlobal.migrated())
+    if (!myGlobal.store_.migrated())
         myGlobal.holdSaves();
     myGlobal.applyTheme();
     myGlobal.ajustaFont();
@@ -37,7 +37,7 @@ bool startUp(MyGlobal& myGlobal, const Action& giveUp)
     // its images for the next start come after it.
     stage.afterEvent(myGlobal, [&myGlobal] {
         myGlobal.stage.afterNextFrame(myGlobal, [&myGlobal] {
-            myGlobal.dbMaintenance(myGlobal.prefs);
+            myGlobal.store_.dbMaintenance(myGlobal.store_.prefs);
             myGlobal.endStart();
             myGlobal.stage.images().keepRendered();
         });

@@ -284,7 +284,7 @@ void runTutorialIfUpright(MyGlobal& myGlobal, Node& parent)
         return;
     }
     runTutorial(myGlobal, parent);
-    myGlobal.prefs.showTutorial = false;
+    myGlobal.settings().tutorialSeen();
 }
 
 } // namespace tallyra

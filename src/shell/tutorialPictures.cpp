@@ -160,9 +160,9 @@ bool TutorialPictures::startCopy()
 
     Preferences prefs = Preferences::firstRun();
     prefs.showTutorial = false;
-    prefs.langInUse = myGlobal_.prefs.langInUse;
-    static_cast<Colors&>(prefs) = myGlobal_.prefs;
-    prefs.colorTheme = myGlobal_.prefs.colorTheme;
+    prefs.langInUse = myGlobal_.prefs().langInUse;
+    static_cast<Colors&>(prefs) = myGlobal_.prefs();
+    prefs.colorTheme = myGlobal_.prefs().colorTheme;
     prefs.theme = "IOS";
     prefs.ordenInverso = true;
     prefs.precuModePersonalYearActive = true;
@@ -175,7 +175,7 @@ bool TutorialPictures::startCopy()
     MyGlobal& copy = copy_->myGlobal;
     copy.addScreens = myGlobal_.addScreens;
     copy.addScreens(copy);
-    if (!startUp(copy, [] {}) || !storeSampleRecords(copy, copy_->clock.today()))
+    if (!startUp(copy, [] {}) || !storeSampleRecords(copy.store_, copy_->clock.today()))
         return false;
     // The tutorial aims at a navigation bar under the status bar, and a little above our
     // totals. The tab bar reaches far enough below the window to fill the gap.
@@ -194,7 +194,7 @@ void TutorialPictures::take(TutorialPicture picture)
     if (shot.then == selectUpperRow) {
         copy.tapAt(upperRow);
     } else if (shot.then == changeWithoutSaving) {
-        copy.myGlobal.prefs.autoSave = false;
+        copy.myGlobal.settings().set(&Preferences::autoSave, false);
         copy.tap("pubMas");
     }
     copy.settle();

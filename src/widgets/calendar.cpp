@@ -153,7 +153,7 @@ void Calendar::addButtons()
 
 MonthGrid Calendar::grid() const
 {
-    return {month(), year(), options_.firstWeekDay == "mon"};
+    return {month(), year(), options_.mondayFirst};
 }
 
 QRectF Calendar::header() const

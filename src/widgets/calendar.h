@@ -36,8 +36,8 @@ public:
         /// The current ones when out of range.
         int month = 0;
         int year = 0;
-        /// "mon" for Monday; anything else is Sunday.
-        QString firstWeekDay = "sun";
+        /// Otherwise the weeks begin on Sunday.
+        bool mondayFirst = false;
         /// From Sunday, whichever day comes first.
         QStringList weekDaysNames{"sun", "mon", "tue", "wed", "thu", "fri", "sat"};
         QStringList monthNames{"January",   "February", "March",    "April",

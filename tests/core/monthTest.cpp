@@ -170,5 +170,21 @@ TEST_F(Closing, ReplacesARecordOnlyByTheMonthsOwnDays)
     EXPECT_EQ(october().horas, 2);
 }
 
+TEST(MonthSubtitle, NamesOnlyThePioneerModesWhileAMonthIsInProgress)
+{
+    const Language english{"en"};
+    for (int mode = 0; mode <= 10; ++mode) {
+        for (const bool inProgress : {false, true}) {
+            Preferences prefs = Preferences::firstRun();
+            prefs.precuMode = mode;
+            prefs.isPeriodActive = inProgress;
+            const bool named = inProgress && mode >= 2 && mode <= 5;
+            EXPECT_EQ(monthSubtitle(english, prefs), named ? english.text("precuMode", mode) : "")
+                << mode << ' ' << inProgress;
+        }
+    }
+    EXPECT_FALSE(english.text("precuMode", 2).isEmpty());
+}
+
 } // namespace
 } // namespace tallyra

@@ -53,5 +53,31 @@ TEST(PersonOrder, StudiesFollowTheChosenOrderWhenItCanBeWorkedOut)
     }
 }
 
+TEST(PersonOrder, ALookUpWithoutAPositionFallsBackToAToZ)
+{
+    struct Case {
+        std::optional<double> latitude;
+        std::optional<double> longitude;
+        QString order;
+        QString names;
+    };
+    const std::vector<Case> cases{
+        {40.4, -3.7, "GPS", "Ángel bob Zoe Anna"},
+        {{}, {}, "AZ", "Anna bob Zoe Ángel"},
+        {40.4, {}, "AZ", "Anna bob Zoe Ángel"},
+    };
+    for (const auto& [latitude, longitude, order, names] : cases) {
+        Preferences prefs = Preferences::firstRun();
+        prefs.filEstOrden = studyOrder::nearestFirst;
+        prefs.userLatitude = 1.5;
+        prefs.userLongitude = 2.5;
+        EXPECT_EQ(namesOf(orderOnLookupEnd(persons, prefs, latitude, longitude)), names);
+        EXPECT_EQ(prefs.filEstOrden, order);
+        const bool found = latitude && longitude;
+        EXPECT_EQ(prefs.userLatitude, found ? latitude : 1.5);
+        EXPECT_EQ(prefs.userLongitude, found ? longitude : 2.5);
+    }
+}
+
 } // namespace
 } // namespace tallyra

@@ -38,5 +38,45 @@ TEST(ColorSets, AStoredNumberThatNamesNoEarlierSetIsFollowedByTheFirst)
     }
 }
 
+TEST(HourGoals, AChoiceCountsOnlyWithinItsRangeAndWhileTheGoalIsShown)
+{
+    struct Case {
+        const HourGoal* goal;
+        bool shown;
+        int choice;
+        int stored;
+    };
+    const int before = 77;
+    const std::vector<Case> cases{
+        {&monthlyGoal, true, 0, before},   {&monthlyGoal, true, 1, 1},
+        {&monthlyGoal, true, 299, 299},    {&monthlyGoal, true, 300, before},
+        {&monthlyGoal, false, 40, before}, {&yearlyGoal, true, 0, 0},
+        {&yearlyGoal, true, 2999, 2999},   {&yearlyGoal, true, 3000, before},
+        {&yearlyGoal, false, 40, before},
+    };
+    for (const auto& [goal, shown, choice, stored] : cases) {
+        Preferences prefs = Preferences::firstRun();
+        prefs.*goal->isShown = shown;
+        prefs.*goal->hours = before;
+        chooseGoal(prefs, *goal, choice);
+        EXPECT_EQ(prefs.*goal->hours, stored) << choice << (goal == &monthlyGoal ? " a month" : "");
+    }
+    EXPECT_EQ(monthlyGoal.hours, &Preferences::precuModePersonal);
+    EXPECT_EQ(yearlyGoal.isShown, &Preferences::precuModePersonalYearActive);
+}
+
+TEST(WeekStart, OnlyMondayIsStoredAsMondayAndAnyOtherValueTurnsToIt)
+{
+    const std::vector<std::tuple<QString, bool, QString>> cases{
+        {"mon", true, "sun"}, {"sun", false, "mon"}, {"", false, "mon"}, {"Mon", false, "mon"}};
+    for (const auto& [stored, monday, toggled] : cases) {
+        Preferences prefs = Preferences::firstRun();
+        prefs.userCalendarWeekStart = stored;
+        EXPECT_EQ(weekStartsOnMonday(prefs), monday) << stored.toStdString();
+        toggleWeekStart(prefs);
+        EXPECT_EQ(prefs.userCalendarWeekStart, toggled) << stored.toStdString();
+    }
+}
+
 } // namespace
 } // namespace tallyra

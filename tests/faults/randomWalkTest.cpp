@@ -130,8 +130,8 @@ TEST_F(RandomWalk, BreaksNothingAndNeverPartsASavedDayFromItsRow)
         const Preferences& prefs = app.prefs();
         SCOPED_TRACE(u"step %1, on %2"_qs.arg(step).arg(app.screen()).toStdString());
         ASSERT_NE(app.alertTitle(), app.text("saveError", 1));
-        ASSERT_TRUE(!prefs.hoyGuardado || must(isWorkingCopyStored(app.myGlobal(), prefs)));
-        for (const DayData& day : must(app.myGlobal().getTablaPeriod())) {
+        ASSERT_TRUE(!prefs.hoyGuardado || must(isWorkingCopyStored(app.store(), prefs)));
+        for (const DayData& day : must(app.store().getTablaPeriod())) {
             ASSERT_TRUE(prefs.isPeriodActive);
             ASSERT_EQ(std::pair(day.year, day.month),
                       std::pair(prefs.periodYear, prefs.periodMonth));

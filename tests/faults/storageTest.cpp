@@ -99,7 +99,7 @@ TYPED_TEST(Obstructed, ATapGetsANoticeAndIsSavedOnceTheCauseHasGone)
 {
     AppDriver& app = this->app;
     app.openDay({.publicaciones = 5});
-    app.myGlobal().closeDB();
+    app.store().closeDB();
 
     this->obstacle.begin(app.folder);
     app.tap("pubMas");
@@ -175,7 +175,7 @@ TEST_F(AppTest, AScreenThatCannotReadSaysSoAndReadsAgainNextTime)
           Case{"seleccionaDia1", "noDatos", 1}}) {
         SCOPED_TRACE(screen.toStdString());
         app.open("view1");
-        app.myGlobal().closeDB();
+        app.store().closeDB();
         LockedDatabase locked;
         locked.begin(app.folder);
         app.open(screen);
@@ -210,7 +210,7 @@ TEST_F(AppTest, AMonthThatCannotBeReadIsNeitherSavedNorDeletedAndIsReadAgainNext
     const auto stored = [&] { return app.folder.sql("SELECT * FROM year"); };
     const QStringList before = stored();
     app.open("view3");
-    app.myGlobal().closeDB();
+    app.store().closeDB();
     LockedDatabase locked;
     locked.begin(app.folder);
     app.open("editMonth", december);

@@ -50,7 +50,7 @@ struct FullPersonForm : AdvancedForm {
         enter("_nombre", "Ana");
         app.tap("rightButton");
         EXPECT_EQ(app.screen(), "seleccionaEstudiantes");
-        return must(app.myGlobal().getPersona(1)).value();
+        return must(app.store().getPersona(1)).value();
     }
 };
 
@@ -172,8 +172,8 @@ TEST_F(FullPersonForm, AnAddedLanguageAndTerritoryComeBackChosen)
 
 TEST_F(FullPersonForm, TheWheelsChooseAndATerritoryCanBeForgotten)
 {
-    must(app.myGlobal().saveNewIdioma({.nombreidioma = "Twi"}));
-    must(app.myGlobal().saveNewTerritorio({.nombre = "North"}));
+    must(app.store().saveNewIdioma({.nombreidioma = "Twi"}));
+    must(app.store().saveNewTerritorio({.nombre = "North"}));
     reachAndTap("selIdioma");
     app.tap("Twi");
     app.tap(app.text("done"));
@@ -334,7 +334,7 @@ TEST_P(NameAndNotesForms, OnlyWhatNoPersonHasIsDeleted)
     app.tap("leftButton");
     expectNotice(app.text(subject.deleteKey, 3));
 
-    must(app.myGlobal().deleteEstudiante(personId));
+    must(app.store().deleteEstudiante(personId));
     app.tap("leftButton");
     app.answer(app.text("cancelar"));
     EXPECT_THAT(stored(), ElementsAre("North/old"));
@@ -396,7 +396,7 @@ TEST_F(AdvancedForm, TheLocalLanguageIsNeverDeleted)
 TEST_F(AdvancedForm, ATerritoryKeepsItsPictureAndCoordinates)
 {
     Territorio territory{.id = 1, .nombre = "North", .foto = "north.jpg", .gpslat1 = "40.5"};
-    must(app.myGlobal().saveNewTerritorio(territory));
+    must(app.store().saveNewTerritorio(territory));
     app.open("territEdit", SceneParams{.escena = "view1", .id = 1, .nombre = "North"});
     enter("name", territory.nombre = "South");
     app.tap("rightButton");
@@ -405,12 +405,12 @@ TEST_F(AdvancedForm, ATerritoryKeepsItsPictureAndCoordinates)
     enter("name", "south");
     enter("notes", territory.notas = "By the river");
     app.tap("rightButton");
-    EXPECT_THAT(must(app.myGlobal().getTablaTerritorios()), ElementsAre(territory));
+    EXPECT_THAT(must(app.store().getTablaTerritorios()), ElementsAre(territory));
 }
 
 TEST_F(AdvancedForm, ShownWithoutParamsAFormTakesUpItsOwnInputOnly)
 {
-    must(app.myGlobal().saveNewTerritorio({.nombre = "North"}));
+    must(app.store().saveNewTerritorio({.nombre = "North"}));
     app.open("territEdit", SceneParams{.escena = "seleccionaDia1", .id = 1, .nombre = "North"});
     enter("notes", "Hills");
     app.open("view1");

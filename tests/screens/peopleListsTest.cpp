@@ -73,7 +73,7 @@ TEST_F(StudyList, RowsShowTheStudiesByNameWithTheirProgress)
     app.storeStudy({.nombre = "bob", .datospersona = "Baker", .estudiapublicacion = "Book"});
     app.storeStudy({.nombre = "Cleo"});
     app.storeStudy({.nombre = "Anna", .estudioseguiren = "Lesson 2"});
-    must(app.myGlobal().saveNewPersona({.nombre = "Visited", .estudiobiblico = "0"}));
+    must(app.store().saveNewPersona({.nombre = "Visited", .estudiobiblico = "0"}));
     app.tap("tab4");
     EXPECT_THAT(app.texts().first(7), ElementsAre("Anna", " - Lesson 2", "bob", "Baker", "Book - ",
                                                   "Cleo", "Studies (3)"));
@@ -288,7 +288,7 @@ TEST_F(AdvancedPages, AReturnVisitStaysSelectedAndASecondTapOpensThePageMenu)
 {
     app.storeStudy({.nombre = "A study"});
     for (const char* name : {"anna", "Zoe"}) {
-        must(app.myGlobal().saveNewPersona(
+        must(app.store().saveNewPersona(
             {.nombre = name, .estudiobiblico = "0", .estudiapublicacion = "Tract"}));
     }
     openPage(2);
@@ -306,8 +306,8 @@ TEST_F(AdvancedPages, AReturnVisitStaysSelectedAndASecondTapOpensThePageMenu)
 
 TEST_F(AdvancedPages, ATerritoryIsLetGoBySlowTapsAndKeptByADoubleTap)
 {
-    must(app.myGlobal().saveNewTerritorio({.nombre = "West"}));
-    must(app.myGlobal().saveNewTerritorio(
+    must(app.store().saveNewTerritorio({.nombre = "West"}));
+    must(app.store().saveNewTerritorio(
         {.nombre = "East", .notas = QString("street ").repeated(100)}));
     openPage(3);
     EXPECT_THAT(names(), ElementsAre("West", "East"));
@@ -339,7 +339,7 @@ TEST_F(AdvancedPages, TheFormsComeBackToAFreshPage)
     EXPECT_EQ(app.screen(), "view4estudiantes");
     EXPECT_THAT(names(), ElementsAre("Anna"));
 
-    must(app.myGlobal().saveNewTerritorio({.nombre = "West", .notas = "By the river"}));
+    must(app.store().saveNewTerritorio({.nombre = "West", .notas = "By the river"}));
     openPage(3);
     choose("rightButton", "Add");
     typeInto("name", "East");

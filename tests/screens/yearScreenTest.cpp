@@ -7,14 +7,14 @@ struct YearScreen : AppTest {
     YearScreen()
     {
         app.prefs().protectedMode = false;
-        must(app.myGlobal().saveMonthData(2018, 1,
-                                          {.publicaciones = 9,
-                                           .horas = 30,
-                                           .precursor = 2,
-                                           .diasservicio = 12,
-                                           .notas = "Snow",
-                                           .horas2 = 4,
-                                           .otros1 = "Spare"}));
+        must(app.store().saveMonthData(2018, 1,
+                                       {.publicaciones = 9,
+                                        .horas = 30,
+                                        .precursor = 2,
+                                        .diasservicio = 12,
+                                        .notas = "Snow",
+                                        .horas2 = 4,
+                                        .otros1 = "Spare"}));
         app.tap("tab3");
     }
 
@@ -40,7 +40,7 @@ struct YearScreen : AppTest {
 
     [[nodiscard]] std::optional<MonthData> stored(int month) const
     {
-        return must(app.myGlobal().getMonthData(2018, month));
+        return must(app.store().getMonthData(2018, month));
     }
 };
 
@@ -135,7 +135,7 @@ TEST_F(YearScreen, TheEditorsStayShutWhenLockedOrWhenNoMonthIsKnownToBeFree)
     };
     for (int back = 1; back <= 18; ++back) {
         const QDate month = app.clock.today().addMonths(-back);
-        must(app.myGlobal().saveMonthData(month.year(), month.month(), {}));
+        must(app.store().saveMonthData(month.year(), month.month(), {}));
     }
     EXPECT_EQ(refusal(), app.text("noHayMeses", 1));
     app.folder.sql("ALTER TABLE year RENAME TO away");

@@ -11,7 +11,7 @@ namespace {
 struct StartUp : testing::Test {
     [[nodiscard]] QString studyOfTheDay() const
     {
-        return must(app.myGlobal().getPersona(app.storedDay().estudiantes.at(0))).value().nombre;
+        return must(app.store().getPersona(app.storedDay().estudiantes.at(0))).value().nombre;
     }
 
     AppDriver app{{.blank = true}};
@@ -79,13 +79,13 @@ TEST_F(StartUp, AnUpgradeKeepsEveryRecordAndWhoWasStudiedWith)
     EXPECT_FALSE(app.prefs().isCounterActive || app.prefs().showTutorial);
     EXPECT_EQ(app.textOf("pub"), "7");
     EXPECT_EQ(studyOfTheDay(), "Bob");
-    EXPECT_EQ(must(app.myGlobal().getTablaEstudiantes(true)).front(),
+    EXPECT_EQ(must(app.store().getTablaEstudiantes(true)).front(),
               (Persona{.id = 1,
                        .nombre = "Ana",
                        .estudiobiblico = "1",
                        .estudiapublicacion = "Book",
                        .historia = "Kind"}));
-    EXPECT_EQ(must(app.myGlobal().getMonthData(2018, 1)).value().notas, "old note");
+    EXPECT_EQ(must(app.store().getMonthData(2018, 1)).value().notas, "old note");
     EXPECT_THAT(
         app.folder.sql(
             "SELECT name FROM sqlite_master WHERE name LIKE 'old%' OR name = 'estudiantes'"),
@@ -123,10 +123,9 @@ TEST_F(StartUp, ACurrentDatabaseLosesNoColumnToAFileWithoutAVersion)
 {
     app.start();
     app.storeDay({.horas2 = 2, .minutos2 = 5, .notas = "note", .otros1 = "spare"});
-    must(app.myGlobal().saveMonthData(2018, 1, {.horas2 = 9, .otros2 = "spare"}));
+    must(app.store().saveMonthData(2018, 1, {.horas2 = 9, .otros2 = "spare"}));
     const auto records = [&] {
-        return std::pair(must(app.myGlobal().getTablaPeriod()),
-                         must(app.myGlobal().getTablaYear()));
+        return std::pair(must(app.store().getTablaPeriod()), must(app.store().getTablaYear()));
     };
     const auto before = records();
     app.stop();
@@ -200,7 +199,7 @@ TEST_F(StartUp, AnInterruptedSaveCountsOnlyIfItsRowWasStored)
         const QByteArray before = app.folder.read("myprefs.json");
 
         // Put the files back as they were just before the preferences took the new ones' place.
-        must(saveActiveDay(app.myGlobal()));
+        must(saveActiveDay(app.store()));
         app.stop();
         app.folder.write("myprefs.json.next", app.folder.read("myprefs.json"));
         app.folder.write("myprefs.json", before);

@@ -51,8 +51,8 @@ void AppDriver::storeDay(DayData day)
     const QDate date(day.year > 0 ? day.year : today.year(),
                      day.month > 0 ? day.month : today.month(),
                      day.day > 0 ? day.day : today.day());
-    must(myGlobal_->saveDayData(date.year(), date.month(), date.day(), std::move(day)));
-    must(loadWorkingCopy(*myGlobal_, date));
+    must(store().saveDayData(date.year(), date.month(), date.day(), std::move(day)));
+    must(loadWorkingCopy(store(), date));
     prefs().isPeriodActive = true;
     prefs().periodMonth = date.month();
     prefs().periodYear = date.year();
@@ -70,15 +70,15 @@ void AppDriver::openDay(DayData day)
 DayData AppDriver::storedDay() const
 {
     const auto rows =
-        must(myGlobal_->getDayData(prefs().activeYear, prefs().activeMonth, prefs().activeDay));
+        must(store().getDayData(prefs().activeYear, prefs().activeMonth, prefs().activeDay));
     return rows.empty() ? DayData{} : rows.front();
 }
 
 int AppDriver::storeStudy(Persona person) const
 {
     person.estudiobiblico = "1";
-    must(myGlobal_->saveNewPersona(person));
-    return must(myGlobal_->getTablaEstudiantes()).back().id;
+    must(store().saveNewPersona(person));
+    return must(store().getTablaEstudiantes()).back().id;
 }
 
 void AppDriver::useColorSet(int number) const

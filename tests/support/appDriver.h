@@ -16,6 +16,12 @@ T must(Result<T> result)
     return *std::move(result);
 }
 
+/// The whole store behind an app, for what tests and tools prepare and check. Screens have only
+/// the operations of `MyGlobal`.
+struct StoreAccess {
+    static Store& of(MyGlobal& myGlobal) { return myGlobal.store_; }
+};
+
 struct AppSetup {
     QDateTime now = StageDriver::defaultNow();
     QSize size = Stage::startSize;
@@ -38,7 +44,8 @@ public:
     [[nodiscard]] bool gaveUp() const { return gaveUp_; }
 
     [[nodiscard]] MyGlobal& myGlobal() const { return *myGlobal_; }
-    [[nodiscard]] Preferences& prefs() const { return myGlobal_->prefs; }
+    [[nodiscard]] Store& store() const { return StoreAccess::of(*myGlobal_); }
+    [[nodiscard]] Preferences& prefs() const { return store().prefs; }
     [[nodiscard]] QString text(const char* key) const { return myGlobal_->language().text(key); }
     [[nodiscard]] QString text(const char* key, int item) const
     {

@@ -5,13 +5,13 @@
 namespace tallyra {
 void storeSampleRecords(AppDriver& app)
 {
-    if (!storeSampleRecords(app.myGlobal(), app.clock.today()))
+    if (!storeSampleRecords(app.store(), app.clock.today()))
         throw std::runtime_error("The sample records could not be stored");
 }
 
 void storeAdvancedRecords(AppDriver& app)
 {
-    Store& store = app.myGlobal();
+    Store& store = app.store();
     must(store.saveNewPersona(
         {.nombre = "Luis Ortega", .estudiobiblico = "0", .estudiapublicacion = "Took a tract"}));
     must(store.saveNewPersona(

@@ -92,7 +92,7 @@ void addMonthAndYearStops(Stops& stops)
         app.tap("rowTitle");
     });
     stops.add("month-cleared", [](AppDriver& app) {
-        must(app.myGlobal().deleteAllDayData());
+        must(app.store().deleteAllDayData());
         app.tap("tab2");
     });
     stops.add("month-unread", [](AppDriver& app) { openUnread(app, "view2"); });
@@ -136,7 +136,7 @@ void addMonthAndYearStops(Stops& stops)
     });
     stops.add("month-edit-all-modes", [](AppDriver& app) {
         showAllFigures(app);
-        must(app.myGlobal().saveMonthData(
+        must(app.store().saveMonthData(
             2018, 1, {.horas = 128, .minutos = 40, .precursor = 9, .horas2 = 104}));
         app.tap("tab3");
         app.open("editMonth", SceneParams{.mes = 1, .year = 2018});

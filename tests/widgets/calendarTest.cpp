@@ -55,7 +55,7 @@ struct CalendarControl : StageTest {
 
 TEST_F(CalendarControl, NamesEachMonthInItsFirstCell)
 {
-    show({.x = 10, .y = 20, .width = 280, .month = 8, .year = 2015, .firstWeekDay = "mon"});
+    show({.x = 10, .y = 20, .width = 280, .month = 8, .year = 2015, .mondayFirst = true});
     EXPECT_THAT(cells.first(7), ElementsAre("27 jul", "28", "29", "30", "31", "1 aug", "2"));
     EXPECT_THAT(cells.last(7), ElementsAre("31", "1 sep", "2", "3", "4", "5", "6"));
     EXPECT_EQ(frames[8], QRectF(10 + 40, 20 + 47 + 55, 40, 55));

@@ -18,7 +18,7 @@ constexpr double buttonSide = 45;
 } // namespace
 
 DayRows::DayRows(Node& parent, Options options)
-    : Node(parent, {}), options_(std::move(options)), prefs_(options_.myGlobal.prefs),
+    : Node(parent, {}), options_(std::move(options)), prefs_(options_.myGlobal.prefs()),
       figures_(*this, options_.myGlobal, options_.area, options_.unit)
 {
     const bool ldc = prefs_.ldc;

@@ -12,7 +12,7 @@ void SeleccionaDia1::create()
         .rightButton = acceptButton(),
     });
     body().add<Rect>({.frame = stage().area(), .color = prefs.userCellColor});
-    const auto stored = readForShowing(myGlobal.getTablaPeriod(true));
+    const auto stored = readForShowing(myGlobal.days().period(true));
     // Without its marks a calendar would show every day as empty.
     if (!stored) {
         drawUnreadState();
@@ -33,7 +33,7 @@ void SeleccionaDia1::drawCalendar()
         .zoomFactor = unit(),
         .month = prefs.isPeriodActive ? prefs.activeMonth : today_.month(),
         .year = prefs.isPeriodActive ? prefs.activeYear : today_.year(),
-        .firstWeekDay = prefs.userCalendarWeekStart,
+        .mondayFirst = weekStartsOnMonday(prefs),
         .weekDaysNames = language().list("weekShortDaysNames"),
         .monthNames = language().list("monthsNames"),
         .boxColor = prefs.userBackGroundColor,
@@ -136,7 +136,7 @@ void SeleccionaDia1::accept()
         return;
     if (isLaterThisMonth(selected_, today_)) {
         showNotice(text("errorDia"));
-    } else if (readable(holdDay(myGlobal, selected_))) {
+    } else if (readable(myGlobal.days().hold(selected_))) {
         savePreferences();
         backToDay();
     }

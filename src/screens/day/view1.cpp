@@ -6,7 +6,7 @@ namespace tallyra {
 
 void View1::create()
 {
-    std::ignore = readable(enterDay(myGlobal, today_, myGlobal.flagCalendar));
+    std::ignore = readable(myGlobal.days().enter(today_, myGlobal.flagCalendar));
     savePreferences();
     myGlobal.mainChangeButtons(prefs.activeDay);
 
@@ -40,7 +40,7 @@ void View1::willHide()
 void View1::reCreate()
 {
     myGlobal.flagCalendar = true;
-    prefs.isDayActive = true;
+    myGlobal.days().holdActive();
     Screen::reCreate();
 }
 
@@ -65,7 +65,7 @@ void View1::layoutDayScreen()
 
 void View1::refreshDayScreen()
 {
-    if (!prefs.hoyGuardado && prefs.autoSave)
+    if (isSaveDue(prefs))
         saveDay();
     rows_->refresh(isTimerAvailable());
     refreshBarButtons();
@@ -99,7 +99,7 @@ void View1::offerTutorial()
         if (button == 2)
             runTutorialIfUpright(myGlobal, overlay());
         else
-            prefs.showTutorial = false;
+            myGlobal.settings().tutorialSeen();
         savePreferences();
     };
     Alert::show(stage(), *this,
@@ -111,13 +111,13 @@ void View1::offerTutorial()
 
 void View1::stepCount(DayRows::Count count, int direction)
 {
-    if (stepDayCount(prefs, count, direction))
+    if (myGlobal.days().stepCount(count, direction))
         dayChanged();
 }
 
 void View1::stepTime(Hours which, int direction)
 {
-    if (stepDayTime(prefs, which, direction))
+    if (myGlobal.days().stepTime(which, direction))
         dayChanged();
 }
 
@@ -125,7 +125,7 @@ void View1::typeCount(DayRows::Count count)
 {
     openKeyboard({.tipo = Keypad::Kind::count, .valor = prefs.*count},
                  [this, count](const NumberKeyboardResult& result) {
-                     prefs.*count = result.valor;
+                     myGlobal.days().setCount(count, result.valor);
                      dayChanged();
                  });
 }
@@ -136,14 +136,14 @@ void View1::typeTime(Hours which)
     openKeyboard(
         {.tipo = Keypad::Kind::time, .valorHoras = time.hours(), .valorMinutos = time.minutes()},
         [this, which](const NumberKeyboardResult& result) {
-            setDayTime(prefs, which, {result.horas, result.minutos});
+            myGlobal.days().setTime(which, {result.horas, result.minutos});
             dayChanged();
         });
 }
 
 void View1::dayChanged()
 {
-    markChanged(prefs);
+    myGlobal.days().markChanged();
     // The day's save writes the preferences along with the day, and also when it fails.
     if (!prefs.autoSave)
         savePreferences();
@@ -152,7 +152,7 @@ void View1::dayChanged()
 
 void View1::saveDay()
 {
-    const Result<DaySaved> saved = saveActiveDay(myGlobal);
+    const Result<DaySaved> saved = myGlobal.days().save();
     if (!written(saved))
         return;
     if (saved->minutesAdded) {
@@ -182,18 +182,22 @@ void View1::showWarnings(const DaySaved& saved) const
 
 void View1::openDayPicker()
 {
-    if (prefs.isCounterActive)
-        return;
     const auto open = [this] { goTo("seleccionaDia1"); };
-    if (prefs.hoyGuardado)
+    switch (dayPickerOpening(prefs)) {
+    case DayPickerOpening::never:
+        break;
+    case DayPickerOpening::atOnce:
         open();
-    else
+        break;
+    case DayPickerOpening::afterConfirmation:
         confirm(text("lostDayData", 1), text("lostDayData", 2), open);
+        break;
+    }
 }
 
 void View1::openStudiesPicker()
 {
-    prefs.isDayActive = true;
+    myGlobal.days().holdActive();
     savePreferences();
     goTo("seleccionaEstudiantes", Slide::left);
 }

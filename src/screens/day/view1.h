@@ -47,6 +47,7 @@ private:
     void stopCronoAdding(Hours which, const QString& question);
     void discardCrono();
     void stopCronoSilently();
+    void timerStopped();
 
     const QDate today_ = clock().today();
     DayRows* rows_ = nullptr;

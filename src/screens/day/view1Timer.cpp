@@ -60,12 +60,12 @@ void View1::checkTimerOnEntry()
 {
     if (!prefs.isCounterActive)
         return;
-    if (!isOverLimit(prefs, elapsedTime(prefs, clock().now()))) {
+    if (!myGlobal.days().discardTimerOverLimit(clock().now())) {
         if (!tick_.running())
             showTimerState();
         return;
     }
-    stopCronoSilently();
+    timerStopped();
     const QStringList message{text("cronoMarcha", 2), QString::number(prefs.maxCounterTime),
                               text("horasCorto"), text("cronoMarcha", 3)};
     showNotice(text("cronoMarcha", 1), joinedWords(message));
@@ -81,7 +81,7 @@ void View1::startCrono()
         goTo(name(), Slide::none, {.startTimer = true});
         return;
     }
-    startTimer(prefs, clock().now());
+    myGlobal.days().startTimer(clock().now());
     savePreferences();
     showTimerState();
 }
@@ -108,9 +108,8 @@ void View1::stopCronoAdding(Hours which, const QString& question)
     const SignedTime elapsed = elapsedTime(prefs, clock().now());
     rows_->showElapsed(elapsed);
     const auto add = [this, which, elapsed] {
-        stopTimerAdding(prefs, which, elapsed);
-        savePreferences();
-        showTimerState();
+        myGlobal.days().stopTimerAdding(which, elapsed);
+        timerStopped();
     };
     confirm(question, {}, add, "no");
 }
@@ -123,7 +122,12 @@ void View1::discardCrono()
 
 void View1::stopCronoSilently()
 {
-    prefs.isCounterActive = false;
+    myGlobal.days().discardTimer();
+    timerStopped();
+}
+
+void View1::timerStopped()
+{
     savePreferences();
     showTimerState();
 }

@@ -25,7 +25,7 @@ constexpr double barEndClear = 19;
 } // namespace
 
 GoalBand::GoalBand(Node& parent, const Options& options)
-    : Node(parent, {.id = "band"}), myGlobal_(options.myGlobal), prefs_(myGlobal_.prefs),
+    : Node(parent, {.id = "band"}), myGlobal_(options.myGlobal), prefs_(myGlobal_.prefs()),
       unit_(options.unit), tall_(options.tall)
 {
     setSize({stage().width(), (tall_ ? 72 : 28) * unit_});

@@ -64,7 +64,7 @@ void MonthEditor::loadRecord()
     }
     record_.year = params()->year;
     record_.month = params()->mes;
-    const auto read = readForShowing(myGlobal.getMonthData(record_.year, record_.month));
+    const auto read = readForShowing(myGlobal.months().month(record_.year, record_.month));
     unreadRecord_ = !read;
     if (unreadRecord_) {
         // The title names the month all the same.
@@ -287,14 +287,14 @@ void MonthEditor::typeTime(Hours which)
 
 void MonthEditor::save()
 {
-    if (hasMonth_ && written(myGlobal.saveMonthData(record_.year, record_.month, record_)))
+    if (hasMonth_ && written(myGlobal.months().save(record_.year, record_.month, record_)))
         backToYear();
 }
 
 void MonthEditor::askToDelete()
 {
     confirm(text("borrarMes"), {}, [this] {
-        if (written(myGlobal.deleteMonthData(record_.year, record_.month)))
+        if (written(myGlobal.months().remove(record_.year, record_.month)))
             backToYear();
     });
 }

@@ -15,7 +15,7 @@ QDate dateOf(const DayData& day)
 
 void View2::create()
 {
-    const auto stored = readForShowing(myGlobal.getTablaPeriod());
+    const auto stored = readForShowing(myGlobal.days().period());
     if (!stored) {
         // Nothing that would act on the days that could not be read: no selection, no closing.
         days_.clear();
@@ -51,10 +51,7 @@ QString View2::title() const
 
 QString View2::subtitle() const
 {
-    constexpr int lastPioneerMode = 5;
-    return prefs.isPeriodActive && prefs.precuMode <= lastPioneerMode
-               ? modeName(language(), prefs.precuMode)
-               : QString();
+    return monthSubtitle(language(), prefs);
 }
 
 NavBarButton View2::openButton()
@@ -108,7 +105,7 @@ void View2::openSelectedDay()
         return;
     if (const auto refusal = dayChangeRefusal(prefs)) {
         showNoticeOf(*refusal);
-    } else if (readable(holdDay(myGlobal, selectedDate_))) {
+    } else if (readable(myGlobal.days().hold(selectedDate_))) {
         savePreferences();
         myGlobal.flagCalendar = true;
         goTo("view1");
@@ -125,7 +122,7 @@ void View2::askToClose()
 
 void View2::closeMonth()
 {
-    const Result<int> heldBack = closePeriod(myGlobal, today);
+    const Result<int> heldBack = myGlobal.months().close(today);
     if (!written(heldBack))
         return;
     if (*heldBack > 0) {

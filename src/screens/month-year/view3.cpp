@@ -6,8 +6,8 @@ namespace tallyra {
 
 void View3::create()
 {
-    const auto months = readForShowing(myGlobal.getTablaYear());
-    const auto days = months ? readForShowing(myGlobal.getTablaPeriod()) : std::nullopt;
+    const auto months = readForShowing(myGlobal.months().year());
+    const auto days = months ? readForShowing(myGlobal.days().period()) : std::nullopt;
     if (!days) {
         // No selection, so that no report is sent and no editor opened for a month unread.
         cellSelected_ = 0;
@@ -152,7 +152,7 @@ void View3::openEditor()
 void View3::offerMonthsToAdd()
 {
     // Read again: a list that a failed read left empty would offer months that have a record.
-    const auto stored = myGlobal.getTablaYear(true);
+    const auto stored = myGlobal.months().year(true);
     if (!readable(stored))
         return;
     const std::vector<YearMonth> listaMeses = monthsToAdd(*stored, prefs, today);

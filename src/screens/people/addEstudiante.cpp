@@ -51,7 +51,7 @@ void AddEstudiante::didShow()
 
 void AddEstudiante::preajustes()
 {
-    const auto languages = myGlobal.getTablaIdiomas();
+    const auto languages = myGlobal.people().languages();
     if (!readable(languages))
         return;
     const Idioma first =
@@ -85,16 +85,16 @@ void AddEstudiante::openWheel(Choice& choice, const QStringList& names, const st
 
 void AddEstudiante::openLanguageWheel()
 {
-    const auto names = myGlobal.getTablaIdiomas<ListMode::names>();
-    const auto ids = myGlobal.getTablaIdiomas<ListMode::ids>();
+    const auto names = myGlobal.people().languages<ListMode::names>();
+    const auto ids = myGlobal.people().languages<ListMode::ids>();
     if (readable(names) && readable(ids))
         openWheel(language_, *names, *ids);
 }
 
 void AddEstudiante::openTerritoryWheel()
 {
-    const auto names = myGlobal.getTablaTerritorios<ListMode::names>();
-    const auto ids = myGlobal.getTablaTerritorios<ListMode::ids>();
+    const auto names = myGlobal.people().territories<ListMode::names>();
+    const auto ids = myGlobal.people().territories<ListMode::ids>();
     if (!readable(names) || !readable(ids))
         return;
     if (ids->empty())
@@ -136,7 +136,7 @@ void AddEstudiante::takeAddress(const GPSAddressResult& found)
 void AddEstudiante::save()
 {
     const Persona person = record();
-    if (hasName(person.nombre) && written(myGlobal.saveNewPersona(person)))
+    if (hasName(person.nombre) && written(myGlobal.people().add(person)))
         leave();
 }
 

@@ -1,12 +1,6 @@
 #include "screens/people/languageForms.h"
 
 namespace tallyra {
-namespace {
-
-/// The one that start-up seeds, and that is never deleted.
-constexpr int localLanguageId = 1;
-
-} // namespace
 
 void LanguageForm::drawLanguageForm(const QString& title, const NavBarButton& leftButton)
 {
@@ -30,7 +24,7 @@ void PersIdiomaAdd::willShow()
 
 Result<SceneParams> PersIdiomaAdd::store(const QString& name, const QString& notes)
 {
-    return myGlobal.saveNewIdioma({.nombreidioma = name, .notas = notes}).map([&](int id) {
+    return myGlobal.people().addLanguage({.nombreidioma = name, .notas = notes}).map([&](int id) {
         return SceneParams{.nombreNuevoIdioma = name, .idNuevoIdioma = id};
     });
 }
@@ -54,20 +48,21 @@ void PersIdiomaEdit::willShow()
 Result<SceneParams> PersIdiomaEdit::store(const QString& name, const QString& notes)
 {
     if (recordId > 0
-        && !myGlobal.updateIdioma({.id = recordId, .nombreidioma = name, .notas = notes}))
+        && !myGlobal.people().updateLanguage(
+            {.id = recordId, .nombreidioma = name, .notas = notes}))
         return failed;
     return SceneParams{.nombreNuevoIdioma = name, .idNuevoIdioma = recordId};
 }
 
 NavBarButton PersIdiomaEdit::trashButton()
 {
-    if (recordId == localLanguageId) {
-        return barButton("images/trush_off_.png",
-                         [this] { showNotice(text("idiomaLocal", 3), text("idiomaLocal", 4)); });
-    }
-    return deleteButton([this] {
-        deleteUnlessUsed("deleteIdioma", &Database::ifIdiomaUsed, &Database::deleteIdioma);
-    });
+    const auto askToDelete = [this] {
+        deleteUnlessUsed("deleteIdioma", &People::languageDeletion, &People::removeLanguage);
+    };
+    // Dimmed, since it is never deleted.
+    if (recordId == seededLanguageId)
+        return barButton("images/trush_off_.png", askToDelete);
+    return deleteButton(askToDelete);
 }
 
 } // namespace tallyra

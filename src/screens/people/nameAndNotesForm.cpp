@@ -33,17 +33,24 @@ void NameAndNotesForm::save()
     }
 }
 
-void NameAndNotesForm::deleteUnlessUsed(const char* key, Result<bool> (Database::*isUsed)(int),
-                                        Result<bool> (Database::*erase)(int))
+void NameAndNotesForm::deleteUnlessUsed(const char* key, Result<Deletion> (People::*deletion)(int),
+                                        Result<bool> (People::*erase)(int))
 {
-    const Result<bool> used = std::invoke(isUsed, myGlobal, recordId);
-    if (!readable(used))
+    const Result<Deletion> allowed = std::invoke(deletion, myGlobal.people(), recordId);
+    if (!readable(allowed))
         return;
-    if (*used) {
+    switch (*allowed) {
+    case Deletion::seeded:
+        showNotice(text("idiomaLocal", 3), text("idiomaLocal", 4));
+        break;
+    case Deletion::inUse:
         showNotice(text(key, 3), text(key, 4));
-    } else {
-        confirmDelete(text(key, 1), text(key, 2),
-                      [this, erase] { return written(std::invoke(erase, myGlobal, recordId)); });
+        break;
+    case Deletion::allowed:
+        confirmDelete(text(key, 1), text(key, 2), [this, erase] {
+            return written(std::invoke(erase, myGlobal.people(), recordId));
+        });
+        break;
     }
 }
 

@@ -27,8 +27,8 @@ protected:
     void fillIn(const QString& name, const QString& notes);
 
     /// Asks with items 1 and 2 of a text key or, if the record is in use, refuses with 3 and 4.
-    void deleteUnlessUsed(const char* key, Result<bool> (Database::*isUsed)(int),
-                          Result<bool> (Database::*erase)(int));
+    void deleteUnlessUsed(const char* key, Result<Deletion> (People::*deletion)(int),
+                          Result<bool> (People::*erase)(int));
 
     /// Leaves the input in `myGlobal`, where a showing without params takes it up again.
     void putInputAside();

@@ -4,7 +4,7 @@ namespace tallyra {
 
 void PeopleList::enterPage(const PeoplePage& page)
 {
-    prefs.personasPage = page.number;
+    myGlobal.people().choosePage(page.number);
     savePreferences();
     myGlobal.mainChangeButtons4();
 }

@@ -4,7 +4,7 @@ namespace tallyra {
 
 void PersIdiomaManage::create()
 {
-    const auto stored = readForShowing(myGlobal.getTablaIdiomas());
+    const auto stored = readForShowing(myGlobal.people().languages());
     languages_ = stored.value_or(std::vector<Idioma>());
     if (!stored)
         selection_ = {};

@@ -90,7 +90,7 @@ void AddEstudianteSimple::create()
 bool AddEstudianteSimple::store()
 {
     return written(
-        myGlobal.saveNewPersona(withTypedTexts({.estudiobiblico = "1", .rutarevistas = "0"})));
+        myGlobal.people().add(withTypedTexts({.estudiobiblico = "1", .rutarevistas = "0"})));
 }
 
 void EditEstudianteSimple::create()
@@ -102,7 +102,7 @@ void EditEstudianteSimple::didShow()
 {
     StudyForm::didShow();
     estId_ = params() != nullptr ? params()->estId.value_or(0) : 0;
-    const auto person = myGlobal.getPersona(estId_, Database::Texts::edited);
+    const auto person = myGlobal.people().person(estId_, People::Texts::edited);
     if (!readable(person)) {
         goBack(); // Done would write the empty inputs over what is stored.
         return;
@@ -113,19 +113,19 @@ void EditEstudianteSimple::didShow()
 
 bool EditEstudianteSimple::store()
 {
-    const auto stored = myGlobal.getPersona(estId_);
+    const auto stored = myGlobal.people().person(estId_);
     if (!written(stored))
         return false;
     return !stored->has_value()
-           || written(myGlobal.updatePersona(estId_, withTypedTexts(**stored, read_)));
+           || written(myGlobal.people().update(estId_, withTypedTexts(**stored, read_)));
 }
 
 void EditEstudianteSimple::askToDelete()
 {
-    const Result<bool> used = prefs.isPeriodActive ? myGlobal.ifEstudianteUsed(estId_) : false;
-    if (!readable(used))
+    const Result<Deletion> allowed = myGlobal.people().studyDeletion(estId_);
+    if (!readable(allowed))
         return;
-    if (*used)
+    if (*allowed == Deletion::inUse)
         showNoticeOf("errorEstudiante");
     else
         confirmDelete(text("borrarEstudiante"), {}, [this] { return deleteStudy(); });
@@ -133,7 +133,7 @@ void EditEstudianteSimple::askToDelete()
 
 bool EditEstudianteSimple::deleteStudy() const
 {
-    if (!written(myGlobal.deleteEstudiante(estId_)))
+    if (!written(myGlobal.people().remove(estId_)))
         return false;
     savePreferences();
     return true;

@@ -1,7 +1,5 @@
 #include "screens/people/territoryForms.h"
 
-#include "core/territories.h"
-
 namespace tallyra {
 
 void TerritoryForm::drawTerritoryForm(const QString& title, const NavBarButton& leftButton,
@@ -23,7 +21,7 @@ void TerritAdd::create()
 
 Result<SceneParams> TerritAdd::store(const QString& name, const QString& notes)
 {
-    return addTerritory(myGlobal, name, notes).map([&](int id) {
+    return myGlobal.people().addTerritory(name, notes).map([&](int id) {
         return SceneParams{.nombreNuevoTerritorio = name, .idNuevoTerritorio = id};
     });
 }
@@ -51,14 +49,14 @@ void TerritEdit::willShow()
 
 Result<SceneParams> TerritEdit::store(const QString& name, const QString& notes)
 {
-    if (!editTerritory(myGlobal, recordId, name, notes))
+    if (!myGlobal.people().editTerritory(recordId, name, notes))
         return failed;
     return SceneParams{.id = recordId, .nombre = name};
 }
 
 void TerritEdit::askToDelete()
 {
-    deleteUnlessUsed("deleteTerritorio", &Database::ifTerritorioUsed, &Database::deleteTerritorio);
+    deleteUnlessUsed("deleteTerritorio", &People::territoryDeletion, &People::removeTerritory);
 }
 
 } // namespace tallyra

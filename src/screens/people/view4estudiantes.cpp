@@ -7,7 +7,7 @@ namespace tallyra {
 
 void View4estudiantes::drawRecords()
 {
-    const auto stored = readForShowing(myGlobal.getTablaEstudiantes(true, Database::Texts::listed));
+    const auto stored = readForShowing(myGlobal.people().studies(People::Texts::listed));
     studies_ = inChosenOrder(stored.value_or(std::vector<Persona>()), prefs);
     if (!stored) {
         selectedRows_.clear();
@@ -71,7 +71,7 @@ void View4estudiantes::rowReleased(int row)
 
 void View4estudiantes::chooseOrder(const QString& order)
 {
-    prefs.filEstOrden = order;
+    myGlobal.people().chooseOrder(order);
     savePreferences();
     goTo("rebote", Slide::none, {.escena = name(), .destroy = true});
 }
@@ -84,19 +84,15 @@ void View4estudiantes::lookUpPosition()
 
 void View4estudiantes::lookupEnded(const GPSAddressResult& result)
 {
-    if (result.latitude && result.longitude) {
-        prefs.userLatitude = result.latitude;
-        prefs.userLongitude = result.longitude;
-        studies_ = sortedByDistance(std::move(studies_), *result.latitude, *result.longitude);
-    } else {
+    if (!result.latitude || !result.longitude) {
         showToast(stage(),
                   result.errorcode == GPSAddressResult::Code::noFix
                       ? "No hay GPS disponible, Imposible ordenar por cercanía."
                       : "Cancelado por el Usuario",
                   ToastPlace::middle);
-        prefs.filEstOrden = studyOrder::ascending;
-        studies_ = sortedByName(std::move(studies_));
     }
+    studies_ =
+        myGlobal.people().orderOnLookupEnd(std::move(studies_), result.latitude, result.longitude);
     savePreferences();
 
     // A new list, since each row's height belongs to the name in it.

@@ -11,7 +11,7 @@ View4simple::View4simple(MyGlobal& shared) : PeopleList(shared)
 
 void View4simple::create()
 {
-    const auto stored = readForShowing(myGlobal.getTablaEstudiantes(true, Database::Texts::listed));
+    const auto stored = readForShowing(myGlobal.people().studies(People::Texts::listed));
     if (!stored)
         cellSelected_ = 0;
     drawFrame({
@@ -31,7 +31,7 @@ void View4simple::create()
 
 QString View4simple::title() const
 {
-    const int count = unread() ? 0 : orEmpty(myGlobal.getNumberEstudiantes());
+    const int count = unread() ? 0 : orEmpty(myGlobal.people().studyCount());
     return text("estudiantes") + (count > 0 ? u" (%1)"_qs.arg(count) : QString());
 }
 

@@ -4,7 +4,7 @@ namespace tallyra {
 
 void View4territorios::drawRecords()
 {
-    const auto stored = readForShowing(myGlobal.getTablaTerritorios());
+    const auto stored = readForShowing(myGlobal.people().territories());
     territories_ = stored.value_or(std::vector<Territorio>());
     // A selection outlives a rebuild, but not one whose read has failed.
     if (selection_.row() > std::ssize(territories_))

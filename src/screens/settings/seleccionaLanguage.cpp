@@ -22,7 +22,7 @@ void SeleccionaLanguage::drawRow(Node& group, int row)
     const QString& code = langIndex.at(row - 1);
     drawCheckRow(group,
                  {.id = code,
-                  .text = myGlobal.lang[code].text("name"),
+                  .text = myGlobal.languages()[code].text("name"),
                   .at = {16, 0},
                   .fontSize = 15 + 5 * unit()},
                  code == prefs.langInUse);
@@ -36,7 +36,7 @@ void SeleccionaLanguage::rowReleased(int row)
         return;
     }
 
-    const Language& chosen = myGlobal.lang[langSeleccionado];
+    const Language& chosen = myGlobal.languages()[langSeleccionado];
     const auto answered = [this, langSeleccionado](int button) {
         if (button == 2)
             changeLanguage(langSeleccionado);
@@ -50,7 +50,7 @@ void SeleccionaLanguage::rowReleased(int row)
 void SeleccionaLanguage::changeLanguage(const QString& code)
 {
     myGlobal.scenes.removeHidden();
-    prefs.langInUse = code;
+    myGlobal.settings().chooseLanguage(code);
     savePreferences();
     myGlobal.ajustaFont();
     myGlobal.mainChangeButtons5(prefs.activeDay);

@@ -17,7 +17,7 @@ struct Label {
 struct Input {
     const char* id;
     Label title;
-    QString Preferences::*preference;
+    PlainSetting<QString> preference;
     KeyboardType keyboard = KeyboardType::standard;
     /// A number to send to, which takes only what a phone's keypad types.
     bool isNumber = false;
@@ -87,7 +87,7 @@ void SettingsForm::create()
         addExtraHoursSwitch(column);
 
     const auto fill = [this](FormItem& item, const Input& input) {
-        item.text = prefs.*input.preference;
+        item.text = prefs.*input.preference.field();
         item.keybType = input.keyboard;
         item.dialableOnly = input.isNumber;
     };
@@ -106,22 +106,28 @@ void SettingsForm::addExtraHoursSwitch(FormColumn& column)
     column.add({.type = FormItem::Type::onOff,
                 .id = "LDCOnOff",
                 .state = prefs.ldc,
-                .switchListener = [this](const Switch& toggle) { prefs.ldc = toggle.isOn(); }});
+                .switchListener = [this](const Switch& toggle) {
+                    myGlobal.settings().set(&Preferences::ldc, toggle.isOn());
+                }});
 }
 
 void SettingsForm::save()
 {
+    std::vector<Input> inputs = page_.fields;
+    inputs.push_back(page_.box);
     const Preferences before = prefs;
-    const auto take = [this](const Input& input) {
-        prefs.*input.preference = page_.trims ? trimmed(input.id) : typed(input.id);
-    };
-    std::ranges::for_each(page_.fields, take);
-    take(page_.box);
+    for (const Input& input : inputs) {
+        myGlobal.settings().set(input.preference,
+                                page_.trims ? trimmed(input.id) : typed(input.id));
+    }
 
-    if (written(myGlobal.savePreferences()))
+    if (written(myGlobal.savePreferences())) {
         goBack();
-    else
-        prefs = before; // Or a cancel from here would keep the texts after all.
+        return;
+    }
+    // Or a cancel from here would keep the texts after all.
+    for (const Input& input : inputs)
+        myGlobal.settings().set(input.preference, before.*input.preference.field());
 }
 
 } // namespace tallyra

@@ -48,11 +48,9 @@ void View5::create()
 std::vector<View5::Row> View5::rowTable()
 {
     using P = Preferences;
-    const Goal monthlyGoal{&P::precuModePersonal, &P::precuModePersonalActive, 1, 299};
-    const Goal yearlyGoal{&P::precuModePersonalYear, &P::precuModePersonalYearActive, 0, 2999};
     const auto colorTheme = [this] { return QString::number(prefs.colorTheme); };
     const auto weekStart = [this] {
-        return text("weekDaysNames", prefs.userCalendarWeekStart == "mon" ? 2 : 1);
+        return text("weekDaysNames", weekStartsOnMonday(prefs) ? 2 : 1);
     };
     const auto mode = [this] { return text("precuMode", prefs.precuMode); };
     const Row separator;
@@ -96,10 +94,10 @@ std::vector<View5::Row> View5::rowTable()
 View5::Row View5::switchRow(const QString& label, Flag flag)
 {
     const auto toggle = [this, flag] {
-        prefs.*flag = !(prefs.*flag);
+        myGlobal.settings().toggle(flag);
         savePreferences();
     };
-    return {.label = label, .objType = ObjType::logic, .object = flag, .onTap = toggle};
+    return {.label = label, .objType = ObjType::logic, .object = flag.field(), .onTap = toggle};
 }
 
 View5::Row View5::textRow(const QString& label, void (View5::*onTap)(),
@@ -115,11 +113,11 @@ View5::Row View5::optionRow(const QString& label, Number number, const OptionWhe
 {
     return {.label = label,
             .objType = ObjType::text,
-            .value = [this, number] { return QString::number(prefs.*number); },
+            .value = [this, number] { return QString::number(prefs.*number.field()); },
             .onTap = [this, number, choices] { pickOption(number, choices); }};
 }
 
-View5::Row View5::goalRow(const QString& label, const Goal& goal)
+View5::Row View5::goalRow(const QString& label, const HourGoal& goal)
 {
     const auto hours = [this, goal] {
         return prefs.*goal.isShown ? QString::number(prefs.*goal.hours) : QString();
@@ -206,7 +204,7 @@ void View5::rowReleased(int row)
 
 void View5::nextColorTheme()
 {
-    applyNextColorSet(prefs);
+    myGlobal.settings().nextColorSet();
     myGlobal.applyTheme();
     if (!prefs.hasIosTheme())
         myGlobal.mainChangeButtons5(prefs.activeDay);
@@ -216,14 +214,14 @@ void View5::nextColorTheme()
 
 void View5::toggleWeekStart()
 {
-    prefs.userCalendarWeekStart = prefs.userCalendarWeekStart == "mon" ? "sun" : "mon";
+    myGlobal.settings().toggleWeekStart();
     savePreferences();
 }
 
 void View5::pickMode()
 {
     const auto store = [this](std::optional<int> mode) {
-        chooseServiceMode(prefs, mode.value());
+        myGlobal.settings().chooseMode(mode.value());
         picked();
     };
     newListWheel(overlay(), {.tabla = language().list("precuMode"),
@@ -234,22 +232,21 @@ void View5::pickMode()
 
 void View5::pickOption(Number number, OptionWheelOptions choices)
 {
-    choices.valor = prefs.*number;
+    choices.valor = prefs.*number.field();
     choices.style = wheelStyle();
     choices.listener = [this, number](int choice) {
-        prefs.*number = choice;
+        myGlobal.settings().set(number, choice);
         picked();
     };
     newOptionWheel(overlay(), choices);
 }
 
-void View5::pickGoal(const Goal& goal)
+void View5::pickGoal(const HourGoal& goal)
 {
     if (!(prefs.*goal.isShown))
         return;
     const auto store = [this, goal](int hours) {
-        if (hours >= goal.min)
-            prefs.*goal.hours = hours;
+        myGlobal.settings().chooseGoal(goal, hours);
         picked();
     };
     newNumberWheel(

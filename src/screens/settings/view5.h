@@ -12,8 +12,8 @@ public:
     void create() override;
 
 private:
-    using Flag = bool Preferences::*;
-    using Number = int Preferences::*;
+    using Flag = PlainSetting<bool>;
+    using Number = PlainSetting<int>;
 
     enum class ObjType { separator, logic, text };
 
@@ -21,18 +21,10 @@ private:
         QString label;
         ObjType objType = ObjType::separator;
         /// The preference that a switch shows.
-        Flag object = nullptr;
+        bool Preferences::*object = nullptr;
         /// What a text row shows at the right, if anything.
         std::function<QString()> value;
         Action onTap;
-    };
-
-    struct Goal {
-        Number hours;
-        Flag isShown;
-        /// The wheel starts at 0, but a choice below this leaves the goal as it was.
-        int min;
-        int max;
     };
 
     [[nodiscard]] std::vector<Row> rowTable();
@@ -41,7 +33,7 @@ private:
                               std::function<QString()> value = {});
     [[nodiscard]] Row optionRow(const QString& label, Number number,
                                 const OptionWheelOptions& choices);
-    [[nodiscard]] Row goalRow(const QString& label, const Goal& goal);
+    [[nodiscard]] Row goalRow(const QString& label, const HourGoal& goal);
     [[nodiscard]] Row formRow(const QString& label, const QString& screen);
     [[nodiscard]] Row linkRow(const QString& label, const QString& address);
 
@@ -58,7 +50,7 @@ private:
     void toggleWeekStart();
     void pickMode();
     void pickOption(Number number, OptionWheelOptions choices);
-    void pickGoal(const Goal& goal);
+    void pickGoal(const HourGoal& goal);
     void picked();
     void showTutorial();
 
