@@ -49,7 +49,8 @@ std::vector<Persona> sortedByDistance(std::vector<Persona> persons, double latit
                                       double longitude)
 {
     return sortedBy(std::move(persons), [=](const Persona& person) {
-        return gpsDistance(person.gpslat.toDouble(), person.gpslon.toDouble(), latitude, longitude);
+        return gpsDistance(person.gpslat.value_or(0), person.gpslon.value_or(0), latitude,
+                           longitude);
     });
 }
 

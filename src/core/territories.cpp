@@ -14,10 +14,10 @@ Result<int> addTerritory(Database& database, const QString& nombre, const QStrin
     });
     if (namesakes.empty()) {
         return database.saveNewTerritorio({.nombre = nombre,
-                                           .gpslat1 = "",
-                                           .gpslon1 = "",
-                                           .gpslat2 = "",
-                                           .gpslon2 = "",
+                                           .gpslat1 = {},
+                                           .gpslon1 = {},
+                                           .gpslat2 = {},
+                                           .gpslon2 = {},
                                            .notas = notas});
     }
 

@@ -10,6 +10,13 @@ int toNumber(const QString& text)
     return std::isfinite(number) ? int(std::clamp(number, 0.0, double(largestNumber))) : 0;
 }
 
+std::optional<double> toDegrees(const QString& text)
+{
+    bool isNumber = false;
+    const double degrees = text.toDouble(&isNumber);
+    return isNumber && std::isfinite(degrees) ? std::optional(degrees) : std::nullopt;
+}
+
 QString trimText(const QString& text)
 {
     // QString::trimmed would also take no-break and other Unicode spaces.

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <optional>
 
 namespace tallyra {
 
@@ -16,6 +17,10 @@ inline constexpr int largestNumber = 9'999'999;
 
 /// The whole number that a stored text spells, from 0 to `largestNumber`; 0 when it spells none.
 [[nodiscard]] int toNumber(const QString& text);
+
+/// The degrees that a text spells, with a point for the decimals; none when it spells no finite
+/// number.
+[[nodiscard]] std::optional<double> toDegrees(const QString& text);
 
 /// Without leading and trailing spaces, tabs, line breaks, vertical tabs and form feeds.
 [[nodiscard]] QString trimText(const QString& text);

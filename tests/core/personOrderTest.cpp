@@ -5,10 +5,10 @@ namespace tallyra {
 namespace {
 
 const std::vector<Persona> persons{
-    {.nombre = "bob", .gpslat = "48.9", .gpslon = "2.4"},
-    {.nombre = "Ángel", .gpslat = "40.5", .gpslon = "-3.6"},
+    {.nombre = "bob", .gpslat = 48.9, .gpslon = 2.4},
+    {.nombre = "Ángel", .gpslat = 40.5, .gpslon = -3.6},
     {.nombre = "Zoe"},
-    {.nombre = "Anna", .gpslat = "-33.9", .gpslon = "151.2"},
+    {.nombre = "Anna", .gpslat = -33.9, .gpslon = 151.2},
 };
 
 QString namesOf(const std::vector<Persona>& list)

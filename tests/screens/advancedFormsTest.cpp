@@ -64,8 +64,6 @@ TEST_F(FullPersonForm, StoresEveryFieldAndTickAfterTurningTheDevice)
         {"_region", &Persona::region},
         {"_cp", &Persona::cp},
         {"_pais", &Persona::pais},
-        {"_gpslat", &Persona::gpslat},
-        {"_gpslon", &Persona::gpslon},
         {"_direccionnotas", &Persona::direccionnotas},
         {"_telefono", &Persona::telefono},
         {"_email", &Persona::email},
@@ -76,15 +74,18 @@ TEST_F(FullPersonForm, StoresEveryFieldAndTickAfterTurningTheDevice)
     Persona expected{.id = 1,
                      .nombre = "Ana",
                      .idioma = 1,
-                     .estudiobiblico = "1",
-                     .estudiacuando = "1000010",
-                     .mejorhorario = "010001",
-                     .rutarevistas = "1",
+                     .estudiobiblico = true,
+                     .estudiacuando = Weekdays{0b010'0001},
+                     .mejorhorario = TimeBands{0b10'0010},
+                     .rutarevistas = true,
                      .revistas = "2017w6,2017g5,"};
     for (int number = 0; const auto& [id, field] : inputs) {
         expected.*field = QString::number(--number);
         enter(id, ' ' + expected.*field + ' ');
     }
+    enter("_gpslat", " 40.416775 ");
+    enter("_gpslon", "-3.7o");
+    expected.gpslat = 40.416775;
     for (const QString id :
          {"lunes", "sabado", "11_14", "23_8", "_rutarevistas", "despertad1", "atalaya2"})
         reachAndTap(id);
@@ -106,7 +107,7 @@ TEST_F(FullPersonForm, AFlickIsCaughtWithoutATickAndALabelTicksItsBox)
 
     app.scrollTo("lunes");
     app.tap(app.myGlobal().language().list("weekShortDaysNames").value(1));
-    EXPECT_EQ(saveAsAna().estudiacuando, "1000000");
+    EXPECT_EQ(saveAsAna().estudiacuando, Weekdays{1});
 }
 
 TEST_F(FullPersonForm, KeepsItsPlaceThroughTurns)
@@ -395,7 +396,7 @@ TEST_F(AdvancedForm, TheLocalLanguageIsNeverDeleted)
 
 TEST_F(AdvancedForm, ATerritoryKeepsItsPictureAndCoordinates)
 {
-    Territorio territory{.id = 1, .nombre = "North", .foto = "north.jpg", .gpslat1 = "40.5"};
+    Territorio territory{.id = 1, .nombre = "North", .foto = "north.jpg", .gpslat1 = 40.5};
     must(app.myGlobal().saveNewTerritorio(territory));
     app.open("territEdit", SceneParams{.escena = "view1", .id = 1, .nombre = "North"});
     enter("name", territory.nombre = "South");

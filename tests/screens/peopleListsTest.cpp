@@ -73,7 +73,7 @@ TEST_F(StudyList, RowsShowTheStudiesByNameWithTheirProgress)
     app.storeStudy({.nombre = "bob", .datospersona = "Baker", .estudiapublicacion = "Book"});
     app.storeStudy({.nombre = "Cleo"});
     app.storeStudy({.nombre = "Anna", .estudioseguiren = "Lesson 2"});
-    must(app.myGlobal().saveNewPersona({.nombre = "Visited", .estudiobiblico = "0"}));
+    must(app.myGlobal().saveNewPersona({.nombre = "Visited", .estudiobiblico = false}));
     app.tap("tab4");
     EXPECT_THAT(app.texts().first(7), ElementsAre("Anna", " - Lesson 2", "bob", "Baker", "Book - ",
                                                   "Cleo", "Studies (3)"));
@@ -182,9 +182,9 @@ struct AdvancedPages : PeopleLists {
 
     void storeStudies()
     {
-        app.storeStudy({.nombre = "Paris", .gpslat = "48.9", .gpslon = "2.4"});
-        app.storeStudy({.nombre = "Sydney", .gpslat = "-33.9", .gpslon = "151.2"});
-        app.storeStudy({.nombre = "Madrid", .gpslat = "40.4", .gpslon = "-3.7"});
+        app.storeStudy({.nombre = "Paris", .gpslat = 48.9, .gpslon = 2.4});
+        app.storeStudy({.nombre = "Sydney", .gpslat = -33.9, .gpslon = 151.2});
+        app.storeStudy({.nombre = "Madrid", .gpslat = 40.4, .gpslon = -3.7});
     }
 };
 
@@ -289,7 +289,7 @@ TEST_F(AdvancedPages, AReturnVisitStaysSelectedAndASecondTapOpensThePageMenu)
     app.storeStudy({.nombre = "A study"});
     for (const char* name : {"anna", "Zoe"}) {
         must(app.myGlobal().saveNewPersona(
-            {.nombre = name, .estudiobiblico = "0", .estudiapublicacion = "Tract"}));
+            {.nombre = name, .estudiobiblico = false, .estudiapublicacion = "Tract"}));
     }
     openPage(2);
     EXPECT_THAT(names(), ElementsAre("Zoe", "anna"));

@@ -79,10 +79,10 @@ TEST_F(StartUp, AnUpgradeKeepsEveryRecordAndWhoWasStudiedWith)
     EXPECT_FALSE(app.prefs().isCounterActive || app.prefs().showTutorial);
     EXPECT_EQ(app.textOf("pub"), "7");
     EXPECT_EQ(studyOfTheDay(), "Bob");
-    EXPECT_EQ(must(app.myGlobal().getTablaEstudiantes(true)).front(),
+    EXPECT_EQ(must(app.myGlobal().getTablaEstudiantes()).front(),
               (Persona{.id = 1,
                        .nombre = "Ana",
-                       .estudiobiblico = "1",
+                       .estudiobiblico = true,
                        .estudiapublicacion = "Book",
                        .historia = "Kind"}));
     EXPECT_EQ(must(app.myGlobal().getMonthData(2018, 1)).value().notas, "old note");

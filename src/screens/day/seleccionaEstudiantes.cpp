@@ -12,7 +12,7 @@ void SeleccionaEstudiantes::create()
         .leftButton = barButton("images/done_on_.png", [this] { backToDay(); }),
         .rightButton = barButton("images/addstudent_on_blue_.png", [this] { addStudy(); }),
     });
-    const auto stored = readForShowing(myGlobal.getTablaEstudiantes(true, Database::Texts::listed));
+    const auto stored = readForShowing(myGlobal.getTablaEstudiantes(Database::Texts::listed));
     studies_ = sortedByName(stored.value_or(std::vector<Persona>()));
     if (!stored) {
         drawUnreadState();

@@ -53,6 +53,9 @@ private:
     void leave() const;
     [[nodiscard]] Persona record() const;
     [[nodiscard]] std::vector<bool> ticks(const QStringList& ids) const;
+    /// A bit for each of the check boxes, in the order of their ids.
+    template <class Bits>
+    [[nodiscard]] Bits ticked(const QStringList& ids) const;
 
     IssueWindow issues_ = calculaRevistas(prefs, clock().today());
     Choice language_{.field = "_idioma"};

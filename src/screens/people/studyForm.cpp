@@ -78,7 +78,7 @@ void AddEstudianteSimple::create()
 bool AddEstudianteSimple::store()
 {
     return written(
-        myGlobal.saveNewPersona(withTypedTexts({.estudiobiblico = "1", .rutarevistas = "0"})));
+        myGlobal.saveNewPersona(withTypedTexts({.estudiobiblico = true, .rutarevistas = false})));
 }
 
 void EditEstudianteSimple::create()

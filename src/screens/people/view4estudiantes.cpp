@@ -7,7 +7,7 @@ namespace tallyra {
 
 void View4estudiantes::drawRecords()
 {
-    const auto stored = readForShowing(myGlobal.getTablaEstudiantes(true, Database::Texts::listed));
+    const auto stored = readForShowing(myGlobal.getTablaEstudiantes(Database::Texts::listed));
     studies_ = inChosenOrder(stored.value_or(std::vector<Persona>()), prefs);
     if (!stored) {
         selectedRows_.clear();

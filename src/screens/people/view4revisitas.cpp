@@ -6,7 +6,7 @@ namespace tallyra {
 
 void View4revisitas::drawRecords()
 {
-    const auto stored = readForShowing(myGlobal.getTablaRevisitas(true, Database::Texts::listed));
+    const auto stored = readForShowing(myGlobal.getTablaRevisitas(Database::Texts::listed));
     visits_ = sortedByExactName(stored.value_or(std::vector<Persona>()));
     listWidth_ = stage().width();
     if (!stored)

@@ -11,7 +11,7 @@ View4simple::View4simple(MyGlobal& shared) : PeopleList(shared)
 
 void View4simple::create()
 {
-    const auto stored = readForShowing(myGlobal.getTablaEstudiantes(true, Database::Texts::listed));
+    const auto stored = readForShowing(myGlobal.getTablaEstudiantes(Database::Texts::listed));
     if (!stored)
         cellSelected_ = 0;
     drawFrame({
