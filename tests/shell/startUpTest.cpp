@@ -226,6 +226,17 @@ TEST_F(StartUp, TheIosThemeSetsTheStatusBarAndLeavesRoomForIt)
     EXPECT_FALSE(app.prefs().advancedMode);
 }
 
+TEST_F(StartUp, EveryStartSwitchesTheAdvancedAreaAndTheNewsOffAndLabelsTheTabs)
+{
+    app.folder.writePrefs(
+        {{"version", "1.5"}, {"advancedMode", true}, {"showNews", true}, {"navBarType", 2}});
+    app.start();
+    EXPECT_FALSE(app.prefs().advancedMode);
+    EXPECT_FALSE(app.prefs().showNews);
+    EXPECT_EQ(app.prefs().navBarType, 1);
+    EXPECT_EQ(app.prefs().version, currentVersion);
+}
+
 using Shell = AppTest;
 
 TEST_F(Shell, ASizeChangeMovesTheTabBarAndKeepsItsHighlight)
