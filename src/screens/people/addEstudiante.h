@@ -40,6 +40,7 @@ private:
     /// Its listener releases the keyboard focus before it acts.
     [[nodiscard]] FormItem button(const QString& id, Action action) const;
 
+    /// Chooses the first stored language, as the form opens.
     void preajustes();
     void choose(Choice& choice, const QString& name, int id);
     void openWheel(Choice& choice, const QStringList& names, const std::vector<int>& ids);
