@@ -53,7 +53,7 @@ void storeRecords(AppDriver& app, int years, int studies)
         for (int i = 0; i < studies; ++i) {
             must(store.saveNewPersona({.nombre = u"Student %1"_qs.arg(i * 7919 % 10007),
                                        .datospersona = "Met at the market on a Saturday",
-                                       .estudiobiblico = "1",
+                                       .estudiobiblico = true,
                                        .estudiapublicacion = "Brochure"}));
         }
         return true;

@@ -21,13 +21,14 @@ Where inMonth(int year, int month)
     return {"year = ? AND month = ?", {encoded(year), encoded(month)}};
 }
 
-Where holds(const QString& column, int number)
+template <class Value>
+Where holds(const QString& column, const Value& value)
 {
-    return {column + " = ?", {encoded(number)}};
+    return {column + " = ?", {encoded(value)}};
 }
 
-const Where isStudy = holds("estudiobiblico", 1);
-const Where isReturnVisit = holds("estudiobiblico", 0);
+const Where isStudy = holds("estudiobiblico", true);
+const Where isReturnVisit = holds("estudiobiblico", false);
 
 Saved savedAs(int updatedRows)
 {
@@ -114,9 +115,9 @@ Result<std::vector<DayData>> Database::getDayData(int year, int month, int day)
     return Rows(connection_, schema::period, onDay(year, month, day)).read();
 }
 
-Result<std::vector<DayData>> Database::getTablaPeriod(bool plain)
+Result<std::vector<DayData>> Database::getTablaPeriod()
 {
-    return Rows(connection_, schema::period).read(plain);
+    return Rows(connection_, schema::period).read();
 }
 
 Result<Saved> Database::saveDayData(int year, int month, int day, DayData record)
@@ -138,9 +139,9 @@ Result<> Database::deleteAllDayData()
     return done;
 }
 
-Result<std::vector<MonthData>> Database::getTablaYear(bool plain)
+Result<std::vector<MonthData>> Database::getTablaYear()
 {
-    return Rows(connection_, schema::year).read(plain);
+    return Rows(connection_, schema::year).read();
 }
 
 Result<std::optional<MonthData>> Database::getMonthData(int year, int month)
@@ -181,14 +182,14 @@ std::optional<int> lengthOf(Database::Texts texts)
 
 } // namespace
 
-Result<std::vector<Persona>> Database::getTablaEstudiantes(bool plain, Texts texts)
+Result<std::vector<Persona>> Database::getTablaEstudiantes(Texts texts)
 {
-    return Rows(connection_, schema::personas, isStudy).read(plain, lengthOf(texts));
+    return Rows(connection_, schema::personas, isStudy).read(lengthOf(texts));
 }
 
-Result<std::vector<Persona>> Database::getTablaRevisitas(bool plain, Texts texts)
+Result<std::vector<Persona>> Database::getTablaRevisitas(Texts texts)
 {
-    return Rows(connection_, schema::personas, isReturnVisit).read(plain, lengthOf(texts));
+    return Rows(connection_, schema::personas, isReturnVisit).read(lengthOf(texts));
 }
 
 Result<std::optional<Persona>> Database::getPersona(int id, Texts texts)
@@ -215,15 +216,15 @@ Result<Deleted> Database::deleteEstudiante(int id)
 
 Result<bool> Database::ifEstudianteUsed(int id)
 {
-    return getTablaPeriod(true).map([id](const std::vector<DayData>& days) {
+    return getTablaPeriod().map([id](const std::vector<DayData>& days) {
         return std::ranges::any_of(
             days, [id](const DayData& day) { return std::ranges::count(day.estudiantes, id) > 0; });
     });
 }
 
-Result<std::vector<Idioma>> Database::idiomas(bool plain)
+Result<std::vector<Idioma>> Database::idiomas()
 {
-    return Rows(connection_, schema::idiomas).read(plain);
+    return Rows(connection_, schema::idiomas).read();
 }
 
 Result<int> Database::saveNewIdioma(const Idioma& record)
@@ -246,9 +247,9 @@ Result<bool> Database::deleteIdioma(int id)
     return Rows(connection_, schema::idiomas, hasId(id)).remove().map(any);
 }
 
-Result<std::vector<Territorio>> Database::territorios(bool plain)
+Result<std::vector<Territorio>> Database::territorios()
 {
-    return Rows(connection_, schema::territorios).read(plain);
+    return Rows(connection_, schema::territorios).read();
 }
 
 Result<int> Database::saveNewTerritorio(const Territorio& record)

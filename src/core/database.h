@@ -10,10 +10,10 @@ enum class Saved { inserted = 0, updated = 1 };
 enum class Deleted { deleted = 0, nothing = 1 };
 
 /// What a list of languages or territories holds.
-enum class ListMode { records = 0, names = 1, ids = 2, selectable = 3 };
+enum class ListMode { records = 0, names = 1, ids = 2 };
 
-/// data.db and its data functions. Lists come in the order of their ids, and their records are
-/// ready for a selection unless `plain` is set. Texts are trimmed as they are written.
+/// data.db and its data functions. Lists come in the order of their ids. Texts are trimmed as they
+/// are written.
 class Database {
 public:
     explicit Database(const QString& path) : connection_(path) {}
@@ -35,13 +35,13 @@ public:
     }
 
     Result<std::vector<DayData>> getDayData(int year, int month, int day);
-    Result<std::vector<DayData>> getTablaPeriod(bool plain = false);
+    Result<std::vector<DayData>> getTablaPeriod();
     Result<Saved> saveDayData(int year, int month, int day, DayData record);
     Result<Deleted> deleteDayData(int year, int month, int day);
     /// Also compacts the file, unless a transaction is open.
     Result<> deleteAllDayData();
 
-    Result<std::vector<MonthData>> getTablaYear(bool plain = false);
+    Result<std::vector<MonthData>> getTablaYear();
     Result<std::optional<MonthData>> getMonthData(int year, int month);
     Result<Saved> saveMonthData(int year, int month, MonthData record);
     Result<Deleted> deleteMonthData(int year, int month);
@@ -61,9 +61,8 @@ public:
     static constexpr int listedLength = 2000;
     /// The characters of each text that a form of a person reads.
     static constexpr int editedLength = 10'001;
-    Result<std::vector<Persona>> getTablaEstudiantes(bool plain = false,
-                                                     Texts texts = Texts::whole);
-    Result<std::vector<Persona>> getTablaRevisitas(bool plain = false, Texts texts = Texts::whole);
+    Result<std::vector<Persona>> getTablaEstudiantes(Texts texts = Texts::whole);
+    Result<std::vector<Persona>> getTablaRevisitas(Texts texts = Texts::whole);
     Result<std::optional<Persona>> getPersona(int id, Texts texts = Texts::whole);
     Result<Saved> saveNewPersona(const Persona& record);
     /// Overwrites every column. False when no row has the id.
@@ -75,7 +74,7 @@ public:
     template <ListMode mode = ListMode::records>
     auto getTablaIdiomas()
     {
-        return listed<mode>(idiomas(mode != ListMode::selectable), &Idioma::nombreidioma);
+        return listed<mode>(idiomas(), &Idioma::nombreidioma);
     }
     /// A name that is stored already, whatever the case of A to Z, gets the new notes. Gives the
     /// id.
@@ -89,7 +88,7 @@ public:
     template <ListMode mode = ListMode::records>
     auto getTablaTerritorios()
     {
-        return listed<mode>(territorios(mode != ListMode::selectable), &Territorio::nombre);
+        return listed<mode>(territorios(), &Territorio::nombre);
     }
     Result<int> saveNewTerritorio(const Territorio& record);
     Result<int> updateTerritorio(const Territorio& record);
@@ -97,8 +96,8 @@ public:
     Result<bool> deleteTerritorio(int id);
 
 private:
-    Result<std::vector<Idioma>> idiomas(bool plain);
-    Result<std::vector<Territorio>> territorios(bool plain);
+    Result<std::vector<Idioma>> idiomas();
+    Result<std::vector<Territorio>> territorios();
 
     template <class List, class Record, class Field>
     static Result<List> fieldOfEach(Result<std::vector<Record>> records, Field Record::*field)

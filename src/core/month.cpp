@@ -66,7 +66,7 @@ std::optional<const char*> closingRefusal(const Preferences& prefs, QDate today)
 Result<int> closePeriod(Store& store, QDate today)
 {
     Preferences next = store.prefs;
-    const auto days = store.getTablaPeriod(true);
+    const auto days = store.getTablaPeriod();
     const auto stored = store.getMonthData(next.periodYear, next.periodMonth);
     if (!days || !stored)
         return firstFailure(days, stored);

@@ -23,7 +23,7 @@ public:
     /// Holds the active day as it is.
     void holdActive() { holdActiveDay(prefs_); }
     Result<DaySaved> save() { return saveActiveDay(store_); }
-    Result<std::vector<DayData>> period(bool plain = false) { return store_.getTablaPeriod(plain); }
+    Result<std::vector<DayData>> period() { return store_.getTablaPeriod(); }
 
     [[nodiscard]] bool stepCount(int Preferences::*count, int direction)
     {
@@ -62,7 +62,7 @@ class Months {
 public:
     explicit Months(Store& store) : store_(store) {}
 
-    Result<std::vector<MonthData>> year(bool plain = false) { return store_.getTablaYear(plain); }
+    Result<std::vector<MonthData>> year() { return store_.getTablaYear(); }
     Result<std::optional<MonthData>> month(int year, int month)
     {
         return store_.getMonthData(year, month);
@@ -88,11 +88,11 @@ public:
 
     Result<std::vector<Persona>> studies(Texts texts = Texts::whole)
     {
-        return store_.getTablaEstudiantes(true, texts);
+        return store_.getTablaEstudiantes(texts);
     }
     Result<std::vector<Persona>> returnVisits(Texts texts = Texts::whole)
     {
-        return store_.getTablaRevisitas(true, texts);
+        return store_.getTablaRevisitas(texts);
     }
     Result<int> studyCount() { return store_.getNumberEstudiantes(); }
     Result<std::optional<Persona>> person(int id, Texts texts = Texts::whole)

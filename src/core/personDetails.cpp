@@ -20,14 +20,6 @@ IssueWindow calculaRevistas(const Preferences& prefs, QDate today)
     return window;
 }
 
-QString encodeTicks(const std::vector<bool>& ticks)
-{
-    QString encoded;
-    for (const bool ticked : ticks)
-        encoded += ticked ? '1' : '0';
-    return encoded;
-}
-
 QString encodeIssues(const std::vector<Issue>& issues, const std::vector<bool>& ticks)
 {
     QString encoded;

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-// What the full person form offers to tick, and how a `Persona` keeps the ticks.
+// The issues that the full person form offers to tick, and how a `Persona` keeps those ticked.
 
 namespace tallyra {
 
@@ -25,8 +25,6 @@ struct IssueWindow {
 /// The issues from six months before the month in progress, or else today's, to five after it.
 [[nodiscard]] IssueWindow calculaRevistas(const Preferences& prefs, QDate today);
 
-/// A "1" or a "0" for each.
-[[nodiscard]] QString encodeTicks(const std::vector<bool>& ticks);
 /// The code of each issue that is ticked, followed by a comma.
 [[nodiscard]] QString encodeIssues(const std::vector<Issue>& issues,
                                    const std::vector<bool>& ticks);

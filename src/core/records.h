@@ -5,15 +5,21 @@
 #include <QJsonArray>
 #include <QString>
 
+#include <bitset>
 #include <optional>
 #include <tuple>
 #include <vector>
 
 // One struct for each table of the database, with one field for each column, under the column's
-// name. `selected` is no column: it is set, to false, in records that were read for a list with a
-// selection.
+// name. Each field holds the column's value as what it means; how it is spelt in the file is the
+// schema's business.
 
 namespace tallyra {
+
+/// The days of the week, Monday first.
+using Weekdays = std::bitset<7>;
+/// The bands of the day from 8 to 11, 11 to 14, 14 to 17, 17 to 20, 20 to 23 and 23 to 8 hours.
+using TimeBands = std::bitset<6>;
 
 /// One day of the month in progress: a row of `period`.
 struct DayData {
@@ -32,7 +38,6 @@ struct DayData {
     QString notas;
     QString otros1;
     QString otros2;
-    std::optional<bool> selected;
 
     [[nodiscard]] Time time() const { return {horas, minutos}; }
     [[nodiscard]] Time extraTime() const { return {horas2, minutos2}; }
@@ -58,7 +63,6 @@ struct MonthData {
     int minutos2 = 0;
     QString otros1;
     QString otros2;
-    std::optional<bool> selected;
 
     [[nodiscard]] Time time() const { return {horas, minutos}; }
     [[nodiscard]] Time extraTime() const { return {horas2, minutos2}; }
@@ -79,6 +83,7 @@ struct Persona {
     QString region;
     QString cp;
     QString pais;
+    /// Degrees as typed, or as the address lookup gave them.
     QString gpslat;
     QString gpslon;
     QString direccionnotas;
@@ -86,23 +91,24 @@ struct Persona {
     QString email;
     int territorio = 0; ///< The id of a territory; 0 for none.
     QString datospersona;
-    int idioma = 0;         ///< The id of a language; 0 for none.
-    QString estudiobiblico; ///< "1" for a study, "0" for a return visit.
-    QString estudiacuando;  ///< A "1" or "0" for each weekday, from Monday.
+    int idioma = 0;              ///< The id of a language; 0 for none.
+    bool estudiobiblico = false; ///< A study, or else a return visit.
+    /// The days of the study; none when not given.
+    std::optional<Weekdays> estudiacuando;
     QString estudiapublicacion;
     QString estudioseguiren;
     QString historia;
     QString quediremos;
     QString fecharegreso;
-    QString mejorhorario; ///< A "1" or "0" for each of six bands of the day.
+    /// The best times to call; none when not given.
+    std::optional<TimeBands> mejorhorario;
     QString historiaencuentros;
     QString historianoencuentros;
     QString ultimavisita;
-    QString rutarevistas;
-    QString revistas; ///< Issue codes, each followed by a comma.
+    bool rutarevistas = false; ///< On the route of the magazines.
+    QString revistas;          ///< Issue codes, each followed by a comma.
     QString otros1;
     QString otros2;
-    std::optional<bool> selected;
 
     bool operator==(const Persona&) const = default;
 };
@@ -112,7 +118,6 @@ struct Idioma {
     int id = 0;
     QString nombreidioma;
     QString notas;
-    std::optional<bool> selected;
 
     bool operator==(const Idioma&) const = default;
 };
@@ -127,7 +132,6 @@ struct Territorio {
     QString gpslat2 = "0";
     QString gpslon2 = "0";
     QString notas;
-    std::optional<bool> selected;
 
     bool operator==(const Territorio&) const = default;
 };

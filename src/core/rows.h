@@ -31,6 +31,23 @@ inline QString encoded(const QString& text)
     return trimText(text);
 }
 
+inline QString encoded(bool yes)
+{
+    return yes ? "1" : "0";
+}
+
+/// A "1" or a "0" for each, the first first. None is the empty text.
+template <std::size_t count>
+QString encoded(const std::optional<std::bitset<count>>& ticks)
+{
+    if (!ticks)
+        return {};
+    QString text;
+    for (std::size_t i = 0; i < count; ++i)
+        text += (*ticks)[i] ? '1' : '0';
+    return text;
+}
+
 inline QString encoded(const std::vector<int>& ids)
 {
     return QString::fromUtf8(QJsonDocument(idsToJson(ids)).toJson(QJsonDocument::Compact));
@@ -44,6 +61,26 @@ inline void decode(const QString& stored, int& number)
 inline void decode(const QString& stored, QString& text)
 {
     text = stored;
+}
+
+/// Only "1" is true, as only "1" is listed among the studies.
+inline void decode(const QString& stored, bool& yes)
+{
+    yes = stored == "1";
+}
+
+/// A damaged text keeps what it holds: each place with a "1" is ticked, and any other place, or
+/// one that the text is too short for, is not. Only the empty text is none.
+template <std::size_t count>
+void decode(const QString& stored, std::optional<std::bitset<count>>& ticks)
+{
+    if (stored.isEmpty()) {
+        ticks.reset();
+        return;
+    }
+    ticks.emplace();
+    for (std::size_t i = 0; i < std::min(count, std::size_t(stored.size())); ++i)
+        ticks->set(i, stored[qsizetype(i)] == '1');
 }
 
 inline void decode(const QString& stored, std::vector<int>& ids)
@@ -83,14 +120,10 @@ public:
 
     /// A column that is NULL, or that the stored table lacks, reads as empty. With `textsUpTo`
     /// each text keeps only that many characters: enough to show, never to write back.
-    Result<std::vector<Record>> read(bool plain = true, std::optional<int> textsUpTo = {}) const
+    Result<std::vector<Record>> read(std::optional<int> textsUpTo = {}) const
     {
         std::vector<Record> records;
-        const auto readRow = [&](const QSqlQuery& row) {
-            Record& record = records.emplace_back(recordOf(row));
-            if (!plain)
-                record.selected = false;
-        };
+        const auto readRow = [&](const QSqlQuery& row) { records.push_back(recordOf(row)); };
         const Result<QString> columns = storedColumns(connection_, table_, textsUpTo);
         if (!columns)
             return columns.failure();
@@ -104,7 +137,7 @@ public:
 
     Result<std::optional<Record>> first(std::optional<int> textsUpTo = {}) const
     {
-        return read(true, textsUpTo).map([](const std::vector<Record>& records) {
+        return read(textsUpTo).map([](const std::vector<Record>& records) {
             return records.empty() ? std::nullopt : std::optional(records.front());
         });
     }

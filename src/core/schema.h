@@ -13,7 +13,10 @@ namespace tallyra::schema {
 template <class Record>
 struct Column {
     const char* name;
-    std::variant<int Record::*, QString Record::*, std::vector<int> Record::*> field;
+    std::variant<int Record::*, bool Record::*, QString Record::*,
+                 std::optional<Weekdays> Record::*, std::optional<TimeBands> Record::*,
+                 std::vector<int> Record::*>
+        field;
 };
 
 template <class Record>

@@ -15,6 +15,8 @@ bool needsMigration(const QString& version)
     return version == "1.0" || version == "1.1" || version == "1.2";
 }
 
+/// Makes the file this version's. One of versions 1.0 to 1.2 also loses its day and timer in
+/// progress and its tutorial.
 void stepVersion(Preferences& prefs)
 {
     if (needsMigration(prefs.version)) {
@@ -24,9 +26,14 @@ void stepVersion(Preferences& prefs)
         prefs.hoyGuardado = true;
     }
     prefs.version = currentVersion;
-    prefs.showNews = false;
+}
+
+/// No control turns them on, so every start turns them off, whatever the file holds. The people
+/// tab then opens the study list, and the studies picker the short form.
+void switchOffAdvancedAreaAndNews(Preferences& prefs)
+{
     prefs.advancedMode = false;
-    prefs.navBarType = 1;
+    prefs.showNews = false;
 }
 
 } // namespace
@@ -48,6 +55,9 @@ Result<> Store::open(const QString& deviceLanguage)
     if (Result<> finished = finishInterruptedChange(); !finished)
         return finished;
     stepVersion(prefs);
+    switchOffAdvancedAreaAndNews(prefs);
+    // Tab buttons with labels: no control offers another kind.
+    prefs.navBarType = 1;
     return reconcileMonthInProgress(*this);
 }
 

@@ -37,8 +37,9 @@ public:
     /// Makes the saves that waited, and from then on every save is made at once.
     void endStart();
 
-    /// Takes the fonts of the interface language, and its texts for the platform's own menus, and
-    /// saves the preferences.
+    /// Takes the fonts of the interface language, and its texts for the platform's own menus. It
+    /// also stores the fonts' names in the preferences and saves them, telling the user when that
+    /// fails.
     void ajustaFont();
     /// Sets the control theme and, under the iOS-style one, the status bar.
     void applyTheme();

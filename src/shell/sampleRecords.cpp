@@ -26,7 +26,7 @@ bool storeStudies(Store& store)
          .estudioseguiren = "Lesson 1"},
     };
     return std::ranges::all_of(studies, [&](Persona study) {
-        study.estudiobiblico = "1";
+        study.estudiobiblico = true;
         return bool(store.saveNewPersona(study));
     });
 }

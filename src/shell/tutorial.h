@@ -60,12 +60,14 @@ public:
 
 private:
     void addPanel();
+    /// Shows the next step, or slides the tour out after the last.
     void avanza();
     void showPicture(const TutorialStep::Picture& picture);
     void placePicture();
     void pictureReady(TutorialPicture picture);
     void aim(const TutorialStep::Spotlight& spotlight);
     void showHand();
+    /// Replaces the title and the body, placed as `TutorialStep::Texts` says.
     void imprimeTexto(const QString& title, const QString& body, double titleOffset,
                       double bodyOffset);
     [[nodiscard]] double roomBelow(double top) const;

@@ -32,7 +32,7 @@ SpriteSheet shadowSheet(int shadow, QSizeF inputSize)
 } // namespace
 
 TextEntry::TextEntry(Node& parent, Options options)
-    : Node(parent, {.id = options.myId,
+    : Node(parent, {.id = options.id,
                     .at = {options.x, options.y},
                     .size = {options.width.value_or(parent.stage().width()), options.height},
                     .anchor = {options.anchorX, options.anchorY}}),

@@ -16,10 +16,10 @@ struct AutoText {
 class TextEntry : public Node {
 public:
     struct Options {
-        /// What `onTapListener` is told.
-        int id = 0;
         /// The drawn object's own id.
-        QString myId;
+        QString id;
+        /// What `onTapListener` is told: in a form, the item's place in its table, from 1.
+        int place = 0;
         double x = 10;
         double y = 30;
         /// The content width when not given.
@@ -58,7 +58,7 @@ public:
         /// A drag that a box cannot use itself.
         std::function<void(const Touch&)> onMove;
         /// A box was tapped for editing. The result is appended to its text first.
-        std::function<QString(int id)> onTapListener;
+        std::function<QString(int place)> onTapListener;
     };
 
     [[nodiscard]] QString getText() const { return input_->text(); }

@@ -50,8 +50,8 @@ Node* ZynFormScrollInput::drawItem(const FormItem& item, int place)
 
 TextEntry::Options ZynFormScrollInput::inputOptions(const FormItem& item, int place)
 {
-    return {.id = place,
-            .myId = item.id,
+    return {.id = item.id,
+            .place = place,
             .x = *item.x,
             .y = item.controlLine(),
             .width = item.width,

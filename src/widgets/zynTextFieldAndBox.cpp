@@ -174,7 +174,7 @@ void ZynTextBox::tapped()
     if (options_.isNotEditable)
         return;
     if (options_.onTapListener)
-        addText(options_.onTapListener(options_.id));
+        addText(options_.onTapListener(options_.place));
     input().takeFocus();
 }
 

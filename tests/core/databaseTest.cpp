@@ -45,8 +45,6 @@ TEST_F(Data, ADayIsOneRowOfBoundTexts)
         ElementsAre("'5''0''[10,2]''it''s ?1 %1'''"));
     EXPECT_TRUE(must(db.ifEstudianteUsed(2)));
     EXPECT_FALSE(must(db.ifEstudianteUsed(1)));
-    EXPECT_EQ(must(db.getTablaPeriod()).front().selected, false);
-    EXPECT_EQ(must(db.getTablaPeriod(true)).front().selected, std::nullopt);
 
     EXPECT_EQ(must(db.deleteDayData(2018, 1, 6)), Deleted::nothing);
     EXPECT_EQ(must(db.deleteDayData(2018, 1, 5)), Deleted::deleted);
@@ -87,10 +85,12 @@ TEST_F(Data, EveryRefusedWriteAndFailedReadSaysSo)
 
 TEST_F(Data, PersonsAreStudiesOrReturnVisits)
 {
-    for (const QString kind : {"1", "0", "other", "1"})
-        must(db.saveNewPersona({.nombre = kind, .telefono = "555", .estudiobiblico = kind}));
+    for (const bool isStudy : {true, false, true})
+        must(db.saveNewPersona({.nombre = "Ana", .telefono = "555", .estudiobiblico = isStudy}));
+    folder.sql("INSERT INTO personas (nombre, estudiobiblico) VALUES ('Other', 'other')");
     EXPECT_EQ(must(db.getNumberEstudiantes()), 2);
     EXPECT_EQ(must(db.getTablaRevisitas()).size(), 1U);
+    EXPECT_FALSE(must(db.getPersona(4)).value().estudiobiblico);
 
     EXPECT_FALSE(must(db.updatePersona(9, {})));
     EXPECT_TRUE(must(db.updatePersona(1, {.nombre = " Ana "})));
@@ -102,17 +102,17 @@ TEST_F(Data, PersonsAreStudiesOrReturnVisits)
 TEST_F(Data, AListOfPeopleCarriesOnlyTheStartOfEachTextAndTheRecordCarriesItWhole)
 {
     const QString name = u"\U0001F600"_qs.repeated(Database::listedLength) + "tail";
-    must(db.saveNewPersona({.nombre = name, .datospersona = "short", .estudiobiblico = "1"}));
-    must(db.saveNewPersona({.nombre = name, .idioma = 7, .estudiobiblico = "0"}));
+    must(db.saveNewPersona({.nombre = name, .datospersona = "short", .estudiobiblico = true}));
+    must(db.saveNewPersona({.nombre = name, .idioma = 7, .estudiobiblico = false}));
 
-    const Persona study = must(db.getTablaEstudiantes(true, Database::Texts::listed)).at(0);
+    const Persona study = must(db.getTablaEstudiantes(Database::Texts::listed)).at(0);
     // Counted in characters, so that no pair of a character is cut in two.
     EXPECT_EQ(study.nombre, name.left(2 * Database::listedLength));
     EXPECT_EQ(study.datospersona, "short");
-    const Persona visit = must(db.getTablaRevisitas(true, Database::Texts::listed)).at(0);
+    const Persona visit = must(db.getTablaRevisitas(Database::Texts::listed)).at(0);
     EXPECT_EQ(visit.idioma, 7);
     EXPECT_EQ(visit.nombre.size(), 2 * Database::listedLength);
-    EXPECT_EQ(must(db.getTablaEstudiantes(true)).at(0).nombre, name);
+    EXPECT_EQ(must(db.getTablaEstudiantes()).at(0).nombre, name);
     EXPECT_EQ(must(db.getPersona(study.id)).value().nombre, name);
 
     // A form reads as much as it edits, and a character more.
@@ -121,6 +121,66 @@ TEST_F(Data, AListOfPeopleCarriesOnlyTheStartOfEachTextAndTheRecordCarriesItWhol
     const Persona edited = must(db.getPersona(3, Database::Texts::edited)).value();
     EXPECT_EQ(edited.nombre, "Ana");
     EXPECT_EQ(edited.historia, notes.left(2 * Database::editedLength));
+}
+
+TEST_F(Data, TypedFieldsAreStoredAsTheTextsOfEarlierVersions)
+{
+    const Persona full{.nombre = "Ana",
+                       .gpslat = "40.416775",
+                       .gpslon = "-0.00001",
+                       .estudiobiblico = true,
+                       .estudiacuando = Weekdays{0b010'0001},
+                       .mejorhorario = TimeBands{0b10'0010},
+                       .rutarevistas = true};
+    must(db.saveNewPersona(full));
+    must(db.saveNewPersona({.nombre = "Ben", .estudiacuando = Weekdays{}}));
+    EXPECT_THAT(
+        folder.sql("SELECT quote(gpslat) || quote(gpslon) || quote(estudiobiblico) "
+                   "|| quote(estudiacuando) || quote(mejorhorario) || quote(rutarevistas) "
+                   "FROM personas"),
+        ElementsAre("'40.416775''-0.00001''1''1000010''010001''1'", "'''''0''0000000''''0'"));
+    Persona readBack = full;
+    readBack.id = 1;
+    EXPECT_EQ(must(db.getPersona(1)), readBack);
+
+    // Each text as an earlier version or a form stored it, read and written back.
+    const std::vector<std::pair<QString, QStringList>> stored{
+        // A coordinate is kept as it was typed, even where it is no number.
+        {"gpslat", {"", "48.9", "40.500000", "0.00001", "48,9", "near the well"}},
+        {"estudiobiblico", {"1", "0"}},
+        {"estudiacuando", {"", "0000000", "1000010", "1111111"}},
+        {"mejorhorario", {"", "000000", "010001", "100000"}},
+        {"rutarevistas", {"0", "1"}},
+    };
+    for (const auto& [column, texts] : stored) {
+        for (const QString& text : texts) {
+            folder.sql("DELETE FROM personas");
+            folder.sql(u"INSERT INTO personas (id, nombre, %1) VALUES (1, 'Ana', '%2')"_qs.arg(
+                column, text));
+            must(db.updatePersona(1, must(db.getPersona(1)).value()));
+            EXPECT_THAT(folder.sql("SELECT " + column + " FROM personas"), ElementsAre(text));
+        }
+    }
+    for (const QString text : {"0", "", "-3.25"}) {
+        folder.sql("DELETE FROM territorios");
+        folder.sql("INSERT INTO territorios (id, nombre, gpslon2) VALUES (1, 'North', '" + text
+                   + "')");
+        must(db.updateTerritorio(must(db.getTablaTerritorios()).at(0)));
+        EXPECT_THAT(folder.sql("SELECT gpslon2 FROM territorios"), ElementsAre(text));
+    }
+}
+
+TEST_F(Data, DamagedTypedFieldsReadAsWhatTheyStillSay)
+{
+    folder.sql("INSERT INTO personas (estudiacuando, mejorhorario) VALUES "
+               "('1x00001', '11'), ('111111111', 'zz'), (NULL, '')");
+    EXPECT_EQ(
+        must(db.getPersona(1)),
+        (Persona{.id = 1, .estudiacuando = Weekdays{0b100'0001}, .mejorhorario = TimeBands{0b11}}));
+    EXPECT_EQ(
+        must(db.getPersona(2)),
+        (Persona{.id = 2, .estudiacuando = Weekdays{0b111'1111}, .mejorhorario = TimeBands{}}));
+    EXPECT_EQ(must(db.getPersona(3)), (Persona{.id = 3}));
 }
 
 TEST_F(Data, LanguagesAndTerritoriesMergeByNameAndKnowTheirUse)

@@ -76,10 +76,10 @@ TEST_F(FullPersonForm, StoresEveryFieldAndTickAfterTurningTheDevice)
     Persona expected{.id = 1,
                      .nombre = "Ana",
                      .idioma = 1,
-                     .estudiobiblico = "1",
-                     .estudiacuando = "1000010",
-                     .mejorhorario = "010001",
-                     .rutarevistas = "1",
+                     .estudiobiblico = true,
+                     .estudiacuando = Weekdays{0b010'0001},
+                     .mejorhorario = TimeBands{0b10'0010},
+                     .rutarevistas = true,
                      .revistas = "2017w6,2017g5,"};
     for (int number = 0; const auto& [id, field] : inputs) {
         expected.*field = QString::number(--number);
@@ -106,7 +106,7 @@ TEST_F(FullPersonForm, AFlickIsCaughtWithoutATickAndALabelTicksItsBox)
 
     app.scrollTo("lunes");
     app.tap(app.myGlobal().language().list("weekShortDaysNames").value(1));
-    EXPECT_EQ(saveAsAna().estudiacuando, "1000000");
+    EXPECT_EQ(saveAsAna().estudiacuando, Weekdays{1});
 }
 
 TEST_F(FullPersonForm, KeepsItsPlaceThroughTurns)

@@ -73,7 +73,7 @@ TEST_F(StudyList, RowsShowTheStudiesByNameWithTheirProgress)
     app.storeStudy({.nombre = "bob", .datospersona = "Baker", .estudiapublicacion = "Book"});
     app.storeStudy({.nombre = "Cleo"});
     app.storeStudy({.nombre = "Anna", .estudioseguiren = "Lesson 2"});
-    must(app.store().saveNewPersona({.nombre = "Visited", .estudiobiblico = "0"}));
+    must(app.store().saveNewPersona({.nombre = "Visited", .estudiobiblico = false}));
     app.tap("tab4");
     EXPECT_THAT(app.texts().first(7), ElementsAre("Anna", " - Lesson 2", "bob", "Baker", "Book - ",
                                                   "Cleo", "Studies (3)"));
@@ -289,7 +289,7 @@ TEST_F(AdvancedPages, AReturnVisitStaysSelectedAndASecondTapOpensThePageMenu)
     app.storeStudy({.nombre = "A study"});
     for (const char* name : {"anna", "Zoe"}) {
         must(app.store().saveNewPersona(
-            {.nombre = name, .estudiobiblico = "0", .estudiapublicacion = "Tract"}));
+            {.nombre = name, .estudiobiblico = false, .estudiapublicacion = "Tract"}));
     }
     openPage(2);
     EXPECT_THAT(names(), ElementsAre("Zoe", "anna"));

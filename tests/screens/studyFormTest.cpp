@@ -42,9 +42,9 @@ TEST_F(StudyForms, ANewStudyIsStoredTrimmedAndListedAsTyped)
     EXPECT_TRUE(app.shows("O'Brien <b>"));
     EXPECT_EQ(stored(1), (Persona{.id = 1,
                                   .nombre = "O'Brien <b>",
-                                  .estudiobiblico = "1",
+                                  .estudiobiblico = true,
                                   .historia = "Café\n한",
-                                  .rutarevistas = "0"}));
+                                  .rutarevistas = false}));
 }
 
 TEST_F(StudyForms, ABlankNameIsRefusedAndCancelStoresNothing)
@@ -68,7 +68,7 @@ TEST_F(StudyForms, AnEditSurvivesATurnAndKeepsTheFieldsThatTheFormDoesNotShow)
                                    .territorio = 3,
                                    .datospersona = "Baker",
                                    .estudioseguiren = "4",
-                                   .rutarevistas = "1"});
+                                   .rutarevistas = true});
     Persona expected = stored(id);
     expected.nombre = "Ana Ruiz";
     expected.estudioseguiren.clear();

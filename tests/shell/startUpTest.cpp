@@ -79,10 +79,10 @@ TEST_F(StartUp, AnUpgradeKeepsEveryRecordAndWhoWasStudiedWith)
     EXPECT_FALSE(app.prefs().isCounterActive || app.prefs().showTutorial);
     EXPECT_EQ(app.textOf("pub"), "7");
     EXPECT_EQ(studyOfTheDay(), "Bob");
-    EXPECT_EQ(must(app.store().getTablaEstudiantes(true)).front(),
+    EXPECT_EQ(must(app.store().getTablaEstudiantes()).front(),
               (Persona{.id = 1,
                        .nombre = "Ana",
-                       .estudiobiblico = "1",
+                       .estudiobiblico = true,
                        .estudiapublicacion = "Book",
                        .historia = "Kind"}));
     EXPECT_EQ(must(app.store().getMonthData(2018, 1)).value().notas, "old note");
@@ -223,6 +223,17 @@ TEST_F(StartUp, TheIosThemeSetsTheStatusBarAndLeavesRoomForIt)
     EXPECT_EQ(app.stage().theme(), ControlTheme::ios);
     EXPECT_NEAR(app.centerOf("title").y(), 20 + 25, 0.01);
     EXPECT_FALSE(app.prefs().advancedMode);
+}
+
+TEST_F(StartUp, EveryStartSwitchesTheAdvancedAreaAndTheNewsOffAndLabelsTheTabs)
+{
+    app.folder.writePrefs(
+        {{"version", "1.5"}, {"advancedMode", true}, {"showNews", true}, {"navBarType", 2}});
+    app.start();
+    EXPECT_FALSE(app.prefs().advancedMode);
+    EXPECT_FALSE(app.prefs().showNews);
+    EXPECT_EQ(app.prefs().navBarType, 1);
+    EXPECT_EQ(app.prefs().version, currentVersion);
 }
 
 using Shell = AppTest;

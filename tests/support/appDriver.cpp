@@ -76,7 +76,7 @@ DayData AppDriver::storedDay() const
 
 int AppDriver::storeStudy(Persona person) const
 {
-    person.estudiobiblico = "1";
+    person.estudiobiblico = true;
     must(store().saveNewPersona(person));
     return must(store().getTablaEstudiantes()).back().id;
 }

@@ -13,9 +13,9 @@ void storeAdvancedRecords(AppDriver& app)
 {
     Store& store = app.store();
     must(store.saveNewPersona(
-        {.nombre = "Luis Ortega", .estudiobiblico = "0", .estudiapublicacion = "Took a tract"}));
+        {.nombre = "Luis Ortega", .estudiobiblico = false, .estudiapublicacion = "Took a tract"}));
     must(store.saveNewPersona(
-        {.nombre = "Grace Adeyemi", .estudiobiblico = "0", .estudiapublicacion = "Saw a video"}));
+        {.nombre = "Grace Adeyemi", .estudiobiblico = false, .estudiapublicacion = "Saw a video"}));
     must(store.saveNewTerritorio({.nombre = "12 Riverside",
                                   .notas = "From the old bridge to the park, on both sides of the "
                                            "street. Ring twice at the flats."}));

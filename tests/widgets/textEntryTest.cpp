@@ -17,7 +17,7 @@ struct TextEntries : StageTest {
     T& make(TextEntry::Options options)
     {
         layer.removeChildren();
-        options.myId = "input";
+        options.id = "input";
         options.x = 180;
         options.y = 200;
         return layer.add<T>(std::move(options));
@@ -91,10 +91,10 @@ TEST_F(TextEntries, AFieldTakesTypingAtItsEndUntilItIsSubmitted)
 
 TEST_F(TextEntries, ABoxKeepsLineBreaksAndAppendsWhatItsTapListenerGives)
 {
-    auto& box =
-        make<ZynTextBox>({.id = 4, .height = 150, .text = "Visit ", .onTapListener = [](int id) {
-                              return QString::number(id);
-                          }});
+    auto& box = make<ZynTextBox>(
+        {.place = 4, .height = 150, .text = "Visit ", .onTapListener = [](int place) {
+             return QString::number(place);
+         }});
     ui.tap("input");
     ui.type("\né 한");
     paste("\r\nlast");

@@ -12,7 +12,7 @@ void SeleccionaDia1::create()
         .rightButton = acceptButton(),
     });
     body().add<Rect>({.frame = stage().area(), .color = prefs.userCellColor});
-    const auto stored = readForShowing(myGlobal.days().period(true));
+    const auto stored = readForShowing(myGlobal.days().period());
     // Without its marks a calendar would show every day as empty.
     if (!stored) {
         drawUnreadState();

@@ -152,7 +152,7 @@ void View3::openEditor()
 void View3::offerMonthsToAdd()
 {
     // Read again: a list that a failed read left empty would offer months that have a record.
-    const auto stored = myGlobal.months().year(true);
+    const auto stored = myGlobal.months().year();
     if (!readable(stored))
         return;
     const std::vector<YearMonth> listaMeses = monthsToAdd(*stored, prefs, today);

@@ -163,13 +163,13 @@ Persona AddEstudiante::record() const
             .territorio = territory_.id,
             .datospersona = trimmed("_datospersona"),
             .idioma = language_.id,
-            .estudiobiblico = "1",
-            .estudiacuando = encodeTicks(ticks(weekdayIds)),
+            .estudiobiblico = true,
+            .estudiacuando = ticked<Weekdays>(weekdayIds),
             .estudiapublicacion = trimmed("_estudiapublicacion"),
             .estudioseguiren = trimmed("_estudioseguiren"),
             .historia = trimmed("_historia"),
-            .mejorhorario = encodeTicks(ticks(timeBandIds)),
-            .rutarevistas = encodeTicks({isOn("_rutarevistas")}),
+            .mejorhorario = ticked<TimeBands>(timeBandIds),
+            .rutarevistas = isOn("_rutarevistas"),
             .revistas = encodeIssues(issues_.atalaya, ticks(issueIds("atalaya")))
                         + encodeIssues(issues_.despertad, ticks(issueIds("despertad")))};
 }
@@ -179,6 +179,15 @@ std::vector<bool> AddEstudiante::ticks(const QStringList& ids) const
     std::vector<bool> states;
     for (const QString& id : ids)
         states.push_back(isOn(id));
+    return states;
+}
+
+template <class Bits>
+Bits AddEstudiante::ticked(const QStringList& ids) const
+{
+    Bits states;
+    for (std::size_t i = 0; i < states.size(); ++i)
+        states.set(i, isOn(ids.at(qsizetype(i))));
     return states;
 }
 

@@ -40,6 +40,7 @@ private:
     /// Its listener releases the keyboard focus before it acts.
     [[nodiscard]] FormItem button(const QString& id, Action action) const;
 
+    /// Chooses the first stored language, as the form opens.
     void preajustes();
     void choose(Choice& choice, const QString& name, int id);
     void openWheel(Choice& choice, const QStringList& names, const std::vector<int>& ids);
@@ -53,6 +54,9 @@ private:
     void leave() const;
     [[nodiscard]] Persona record() const;
     [[nodiscard]] std::vector<bool> ticks(const QStringList& ids) const;
+    /// A bit for each of the check boxes, in the order of their ids.
+    template <class Bits>
+    [[nodiscard]] Bits ticked(const QStringList& ids) const;
 
     IssueWindow issues_ = calculaRevistas(prefs, clock().today());
     Choice language_{.field = "_idioma"};

@@ -90,7 +90,7 @@ void AddEstudianteSimple::create()
 bool AddEstudianteSimple::store()
 {
     return written(
-        myGlobal.people().add(withTypedTexts({.estudiobiblico = "1", .rutarevistas = "0"})));
+        myGlobal.people().add(withTypedTexts({.estudiobiblico = true, .rutarevistas = false})));
 }
 
 void EditEstudianteSimple::create()
