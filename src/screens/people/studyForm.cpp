@@ -86,10 +86,18 @@ void EditEstudianteSimple::create()
     drawStudyForm(text("editEstudiante"), deleteButton([this] { askToDelete(); }));
 }
 
+void AddEstudianteSimple::didShow()
+{
+    takeOpening<Params>();
+    StudyForm::didShow();
+}
+
 void EditEstudianteSimple::didShow()
 {
+    takeOpening<Params>();
     StudyForm::didShow();
-    estId_ = params() != nullptr ? params()->estId.value_or(0) : 0;
+    const Params* given = paramsAs<Params>();
+    estId_ = given != nullptr ? given->estId : 0;
     const auto person = myGlobal.getPersona(estId_);
     if (readable(person))
         showPerson(person->value_or(Persona{}));

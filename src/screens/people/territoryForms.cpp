@@ -21,10 +21,10 @@ void TerritAdd::create()
                       unitFor(stage().width()));
 }
 
-Result<SceneParams> TerritAdd::store(const QString& name, const QString& notes)
+Result<AddEstudiante::Params> TerritAdd::store(const QString& name, const QString& notes)
 {
     return addTerritory(myGlobal, name, notes).map([&](int id) {
-        return SceneParams{.nombreNuevoTerritorio = name, .idNuevoTerritorio = id};
+        return AddEstudiante::Params{.nombreNuevoTerritorio = name, .idNuevoTerritorio = id};
     });
 }
 
@@ -41,19 +41,18 @@ void TerritEdit::create()
 void TerritEdit::willShow()
 {
     TerritoryForm::willShow();
-    if (params() == nullptr) {
-        takeInputUp();
-    } else {
-        recordId = params()->id;
-        fillIn(params()->nombre, params()->notas);
+    if (const Params* given = paramsAs<Params>()) {
+        recordId = given->id;
+        fillIn(given->nombre, given->notas);
     }
 }
 
-Result<SceneParams> TerritEdit::store(const QString& name, const QString& notes)
+Result<AddEstudiante::Params> TerritEdit::store(const QString& name, const QString& notes)
 {
     if (!editTerritory(myGlobal, recordId, name, notes))
         return failed;
-    return SceneParams{.id = recordId, .nombre = name};
+    // The territory page, the only way back, reads nothing.
+    return AddEstudiante::Params{};
 }
 
 void TerritEdit::askToDelete()
