@@ -166,8 +166,9 @@ TEST_F(DayScreen, AChosenDayStaysThroughATurnAndIsReleasedByTheTab)
     app.tap("vidMas");
     app.rotate();
     EXPECT_EQ(app.textOf("vid"), "3");
-    // The first entry after a rebuild still keeps the day.
+    // The first entry after a rebuild still keeps the day, though it comes by the tab.
     app.tap("tab1");
+    EXPECT_EQ(app.title(), "Yesterday, 14 March 2018");
     app.tap("tab1");
     EXPECT_EQ(app.title(), "Today, 15 March 2018");
 }
