@@ -38,7 +38,7 @@ protected:
     template <class Params>
     void takeOpening()
     {
-        if (const Params* given = paramsAs<Params>())
+        if (const auto* given = paramsAs<Params>())
             takeOpening(given->opening);
     }
     void takeOpening(const Opening& opening);

@@ -27,7 +27,7 @@ void View1::didShow()
     if (!cameForTheDay && isClosingReminderDue(prefs, today_))
         showNoticeOf("mesTerminado");
     checkTimerOnEntry();
-    if (const Params* given = paramsAs<Params>(); given != nullptr && given->startTimer)
+    if (const auto* given = paramsAs<Params>(); given != nullptr && given->startTimer)
         startCrono();
     if (prefs.showTutorial && !stage().isLandscape())
         offerTutorial();
@@ -41,7 +41,7 @@ void View1::willHide()
 
 bool View1::keepsDay() const
 {
-    const Params* given = paramsAs<Params>();
+    const auto* given = paramsAs<Params>();
     return builds_->keepDay || (given != nullptr && given->keepDay);
 }
 

@@ -64,7 +64,7 @@ void MonthEditor::backToYear() const
 
 void MonthEditor::loadRecord()
 {
-    const EditParams* given = paramsAs<EditParams>();
+    const auto* given = paramsAs<EditParams>();
     if (given == nullptr) {
         backToYear();
         return;
@@ -87,7 +87,7 @@ void MonthEditor::loadRecord()
 
 void MonthEditor::chooseMonth()
 {
-    const AddParams* given = paramsAs<AddParams>();
+    const auto* given = paramsAs<AddParams>();
     if (given == nullptr || given->listaMeses.empty()) {
         backToYear();
         return;

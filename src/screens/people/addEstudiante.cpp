@@ -35,7 +35,7 @@ void AddEstudiante::create()
 void AddEstudiante::willShow()
 {
     FormScreen::willShow();
-    const Params* given = paramsAs<Params>();
+    const auto* given = paramsAs<Params>();
     if (given == nullptr)
         return;
     if (!given->nombreNuevoIdioma.isEmpty())

@@ -37,7 +37,7 @@ void PersIdiomaEdit::create()
 void PersIdiomaEdit::willShow()
 {
     LanguageForm::willShow();
-    const Params* given = paramsAs<Params>();
+    const auto* given = paramsAs<Params>();
     if (given == nullptr)
         return;
     recordId = given->id;

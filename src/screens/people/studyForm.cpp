@@ -96,7 +96,7 @@ void EditEstudianteSimple::didShow()
 {
     takeOpening<Params>();
     StudyForm::didShow();
-    const Params* given = paramsAs<Params>();
+    const auto* given = paramsAs<Params>();
     estId_ = given != nullptr ? given->estId : 0;
     const auto person = myGlobal.getPersona(estId_);
     if (readable(person))

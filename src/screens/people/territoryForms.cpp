@@ -41,7 +41,7 @@ void TerritEdit::create()
 void TerritEdit::willShow()
 {
     TerritoryForm::willShow();
-    if (const Params* given = paramsAs<Params>()) {
+    if (const auto* given = paramsAs<Params>()) {
         recordId = given->id;
         fillIn(given->nombre, given->notas);
     }
