@@ -61,7 +61,7 @@ void storeRecords(AppDriver& app, int years, int studies)
     for (int day = 1; day <= 28; ++day)
         app.storeDay({.day = day, .videos = 1, .horas = 2});
     app.prefs().precuModePersonalYearActive = true;
-    app.open("view1");
+    app.open(view1Scene);
 }
 
 /// Makes sure that what is timed includes the painting.

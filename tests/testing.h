@@ -32,6 +32,12 @@ inline void PrintTo(const Time& time, std::ostream* out)
     *out << time.toString().toStdString();
 }
 
+// NOLINTNEXTLINE(readability-identifier-naming): gtest finds a printer by this name
+inline void PrintTo(SceneName name, std::ostream* out)
+{
+    *out << name.toString().toStdString();
+}
+
 /// A started app on the day screen, without the tutorial offer.
 struct AppTest : testing::Test {
     AppDriver app;

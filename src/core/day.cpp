@@ -191,10 +191,10 @@ bool isLaterThisMonth(QDate date, QDate today)
     return date > today && date.month() == today.month() && date.year() == today.year();
 }
 
-Result<> enterDay(Store& store, QDate today, bool flagCalendar)
+Result<> enterDay(Store& store, QDate today, bool keepDay)
 {
     Preferences& prefs = store.prefs;
-    if (!flagCalendar && !prefs.isCounterActive && prefs.hoyGuardado)
+    if (!keepDay && !prefs.isCounterActive && prefs.hoyGuardado)
         prefs.isDayActive = false;
     if (prefs.isDayActive || prefs.isCounterActive)
         return done;

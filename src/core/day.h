@@ -64,7 +64,7 @@ Result<bool> isWorkingCopyStored(Database& database, const Preferences& prefs);
 
 /// The entry rule: keeps a held day, and otherwise takes today or, once the month in progress is
 /// over, its last day. If that day cannot be read, the active day stays.
-Result<> enterDay(Store& store, QDate today, bool flagCalendar);
+Result<> enterDay(Store& store, QDate today, bool keepDay);
 
 /// Moves minutes held back at the last closing into a day, as far as the day has room.
 struct Carry {

@@ -17,7 +17,7 @@ public:
     explicit Days(Store& store) : store_(store), prefs_(store.prefs) {}
 
     /// The entry rule of the day screen.
-    Result<> enter(QDate today, bool flagCalendar) { return enterDay(store_, today, flagCalendar); }
+    Result<> enter(QDate today, bool keepDay) { return enterDay(store_, today, keepDay); }
     /// Loads a day that the user chose, and holds it.
     Result<> hold(QDate date) { return holdDay(store_, date); }
     /// Holds the active day as it is.

@@ -26,15 +26,15 @@ void Scene::remove()
     overlay_.remove();
 }
 
-void SceneManager::add(const QString& name, Factory factory)
+void SceneManager::add(SceneName name, Factory factory)
 {
     factories_[name] = std::move(factory);
 }
 
-void SceneManager::goTo(const QString& name, Slide slide, std::any params)
+void SceneManager::request(SceneName name, Slide slide, std::any params)
 {
     if (!factories_.contains(name)) {
-        qCritical("No scene is named \"%s\"", qPrintable(name));
+        qCritical("No scene is named \"%s\"", qPrintable(name.toString()));
         return;
     }
     if (!isChanging()) {
@@ -44,13 +44,13 @@ void SceneManager::goTo(const QString& name, Slide slide, std::any params)
     request_ = {name, slide, std::move(params)};
 }
 
-void SceneManager::load(const QString& name)
+void SceneManager::load(SceneName name)
 {
     if (!isLoaded(name))
         loaded(name, {});
 }
 
-Scene& SceneManager::loaded(const QString& name, std::any params)
+Scene& SceneManager::loaded(SceneName name, std::any params)
 {
     const bool isNew = !isLoaded(name);
     if (isNew)
@@ -64,7 +64,7 @@ Scene& SceneManager::loaded(const QString& name, std::any params)
     return scene;
 }
 
-void SceneManager::remove(const QString& name)
+void SceneManager::remove(SceneName name)
 {
     const auto found = loaded_.find(name);
     if (found == loaded_.end())

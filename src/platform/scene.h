@@ -5,8 +5,39 @@
 #include <any>
 #include <map>
 #include <optional>
+#include <string_view>
+#include <type_traits>
 
 namespace tallyra {
+
+/// The name under which a scene is registered. One is made only from a constant in the code, so
+/// each scene has its named constant, and a misspelt name does not compile. The empty name names
+/// none.
+class SceneName {
+public:
+    constexpr SceneName() = default;
+    consteval explicit SceneName(const char* name) : name_(name) {}
+
+    [[nodiscard]] constexpr bool isEmpty() const { return name_.empty(); }
+    [[nodiscard]] QString toString() const
+    {
+        return QString::fromLatin1(name_.data(), qsizetype(name_.size()));
+    }
+
+    friend constexpr auto operator<=>(SceneName, SceneName) = default;
+
+private:
+    std::string_view name_;
+};
+
+/// A scene's name together with the params that its screen reads, so that it is handed no others.
+template <class Params>
+class SceneOf : public SceneName {
+public:
+    consteval explicit SceneOf(const char* name) : SceneName(name) {}
+    /// The same scene as a plain name that is declared where the screen's params cannot be seen.
+    consteval explicit SceneOf(SceneName name) : SceneName(name) {}
+};
 
 /// One screen's life: created once, then shown and hidden any number of times, then destroyed.
 class Scene : public Owner {
@@ -24,7 +55,7 @@ public:
     /// The size changed while this scene was the current one.
     virtual void reCreate() {}
 
-    [[nodiscard]] const QString& name() const { return name_; }
+    [[nodiscard]] SceneName name() const { return name_; }
 
 protected:
     [[nodiscard]] Stage& stage() const { return stage_; }
@@ -50,7 +81,7 @@ private:
     Stage& stage_;
     Ref<Node> view_;
     Ref<Node> overlay_;
-    QString name_;
+    SceneName name_;
     std::any params_;
 };
 
@@ -65,38 +96,48 @@ public:
 
     explicit SceneManager(Stage& stage) : stage_(stage) {}
 
-    void add(const QString& name, Factory factory);
+    void add(SceneName name, Factory factory);
 
     /// Changes to a scene once the event being handled, and any change under way, is over. No touch
     /// gets through until then. Going to the current scene makes it afresh.
-    void goTo(const QString& name, Slide slide = Slide::none, std::any params = {});
+    void goTo(SceneName name, Slide slide = Slide::none) { request(name, slide, {}); }
+    /// The same, with the params that the scene reads.
+    template <class Params>
+    void goTo(SceneOf<Params> scene, Slide slide, std::type_identity_t<Params> params)
+    {
+        request(scene, slide, std::move(params));
+    }
     /// Creates a scene without showing it.
-    void load(const QString& name);
+    void load(SceneName name);
     /// Removes a scene if it is loaded and hidden.
-    void remove(const QString& name);
+    void remove(SceneName name);
     void removeHidden();
 
     [[nodiscard]] Scene* current() const { return current_.get(); }
-    [[nodiscard]] QString currentName() const { return current_ ? current_->name() : QString(); }
-    [[nodiscard]] bool isLoaded(const QString& name) const { return loaded_.contains(name); }
+    [[nodiscard]] SceneName currentName() const
+    {
+        return current_ ? current_->name() : SceneName();
+    }
+    [[nodiscard]] bool isLoaded(SceneName name) const { return loaded_.contains(name); }
     [[nodiscard]] bool isChanging() const { return changing_ || request_.has_value(); }
 
 private:
     struct Request {
-        QString name;
+        SceneName name;
         Slide slide;
         std::any params;
     };
 
-    Scene& loaded(const QString& name, std::any params);
+    void request(SceneName name, Slide slide, std::any params);
+    Scene& loaded(SceneName name, std::any params);
     void beginChange();
     void placeScenes(Slide slide, double progress) const;
     void endChange();
     void hideLeaving();
 
     Stage& stage_;
-    std::map<QString, Factory> factories_;
-    std::map<QString, std::shared_ptr<Scene>> loaded_;
+    std::map<SceneName, Factory> factories_;
+    std::map<SceneName, std::shared_ptr<Scene>> loaded_;
     Ref<Scene> current_;
     Ref<Scene> leaving_;
     std::optional<Request> request_;

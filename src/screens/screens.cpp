@@ -26,39 +26,39 @@ namespace tallyra {
 void addScreens(MyGlobal& myGlobal)
 {
     // Day
-    addScreen<View1>(myGlobal, "view1");
-    addScreen<SeleccionaDia1>(myGlobal, "seleccionaDia1");
-    addScreen<SeleccionaEstudiantes>(myGlobal, "seleccionaEstudiantes");
+    addScreen<View1>(myGlobal, view1Scene, std::make_shared<View1::Builds>());
+    addScreen<SeleccionaDia1>(myGlobal, seleccionaDia1Scene);
+    addScreen<SeleccionaEstudiantes>(myGlobal, seleccionaEstudiantesScene);
 
     // Month and service year
-    addScreen<View2>(myGlobal, "view2");
-    addScreen<View3>(myGlobal, "view3");
-    addScreen<MonthEditor>(myGlobal, "addMonth", MonthEditor::Mode::add);
-    addScreen<MonthEditor>(myGlobal, "editMonth", MonthEditor::Mode::edit);
+    addScreen<View2>(myGlobal, view2Scene);
+    addScreen<View3>(myGlobal, view3Scene);
+    addScreen<MonthEditor>(myGlobal, addMonthScene, MonthEditor::Mode::add);
+    addScreen<MonthEditor>(myGlobal, editMonthScene, MonthEditor::Mode::edit);
 
     // People
-    addScreen<AddEstudianteSimple>(myGlobal, "addEstudianteSimple");
-    addScreen<EditEstudianteSimple>(myGlobal, "editEstudianteSimple");
-    addScreen<View4>(myGlobal, "view4");
-    addScreen<View4simple>(myGlobal, "view4simple");
-    addScreen<View4estudiantes>(myGlobal, "view4estudiantes");
-    addScreen<View4revisitas>(myGlobal, "view4revisitas");
-    addScreen<View4territorios>(myGlobal, "view4territorios");
-    addScreen<PersIdiomaManage>(myGlobal, "persIdiomaManage");
-    addScreen<AddEstudiante>(myGlobal, "addEstudiante");
-    addScreen<PersIdiomaAdd>(myGlobal, "persIdiomaAdd");
-    addScreen<PersIdiomaEdit>(myGlobal, "persIdiomaEdit");
-    addScreen<TerritAdd>(myGlobal, "territAdd");
-    addScreen<TerritEdit>(myGlobal, "territEdit");
+    addScreen<AddEstudianteSimple>(myGlobal, addEstudianteSimpleScene);
+    addScreen<EditEstudianteSimple>(myGlobal, editEstudianteSimpleScene);
+    addScreen<View4>(myGlobal, view4Scene);
+    addScreen<View4simple>(myGlobal, view4simpleScene);
+    addScreen<View4estudiantes>(myGlobal, view4estudiantesScene);
+    addScreen<View4revisitas>(myGlobal, view4revisitasScene);
+    addScreen<View4territorios>(myGlobal, view4territoriosScene);
+    addScreen<PersIdiomaManage>(myGlobal, persIdiomaManageScene);
+    addScreen<AddEstudiante>(myGlobal, addEstudianteScene);
+    addScreen<PersIdiomaAdd>(myGlobal, persIdiomaAddScene);
+    addScreen<PersIdiomaEdit>(myGlobal, persIdiomaEditScene);
+    addScreen<TerritAdd>(myGlobal, territAddScene);
+    addScreen<TerritEdit>(myGlobal, territEditScene);
 
     // Settings and help
-    addScreen<SettingsForm>(myGlobal, "LDCConfig", &SettingsForm::ldcConfig);
-    addScreen<SettingsForm>(myGlobal, "editEmailData", &SettingsForm::editEmailData);
-    addScreen<SettingsForm>(myGlobal, "editSMSData", &SettingsForm::editSMSData);
-    addScreen<SettingsForm>(myGlobal, "editWAData", &SettingsForm::editWAData);
-    addScreen<View5>(myGlobal, "view5");
-    addScreen<SeleccionaLanguage>(myGlobal, "seleccionaLanguage");
-    addScreen<About>(myGlobal, "about");
+    addScreen<SettingsForm>(myGlobal, ldcConfigScene, &SettingsForm::ldcConfig);
+    addScreen<SettingsForm>(myGlobal, editEmailDataScene, &SettingsForm::editEmailData);
+    addScreen<SettingsForm>(myGlobal, editSMSDataScene, &SettingsForm::editSMSData);
+    addScreen<SettingsForm>(myGlobal, editWADataScene, &SettingsForm::editWAData);
+    addScreen<View5>(myGlobal, view5Scene);
+    addScreen<SeleccionaLanguage>(myGlobal, seleccionaLanguageScene);
+    addScreen<About>(myGlobal, aboutScene);
 }
 
 } // namespace tallyra

@@ -16,13 +16,11 @@ bool looksAlike(Color first, Color second)
 
 } // namespace
 
-void FormScreen::didShow()
+void FormScreen::takeOpening(const Opening& opening)
 {
-    if (params() == nullptr)
-        return;
-    if (!params()->escena.isEmpty())
-        wayBack = {params()->escena, params()->slide};
-    if (params()->destroy)
+    if (!opening.escena.isEmpty())
+        wayBack = {opening.escena, opening.slide};
+    if (opening.destroy)
         myGlobal.scenes.removeHidden();
 }
 

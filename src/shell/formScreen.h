@@ -7,22 +7,41 @@
 namespace tallyra {
 
 /// A screen around one scrolling form, with done at the right of its bar. Its `create` calls
-/// `drawFormFrame`, fills a `newColumn` and hands that to `drawForm`.
+/// `drawFormFrame`, fills a `newColumn` and hands that to `drawForm`. A form that takes params
+/// begins them with an `Opening`, and reads it with `takeOpening` once shown.
 class FormScreen : public Screen {
 public:
+    /// Where `goBack` leads.
+    struct WayBack {
+        SceneName escena;
+        Slide slide = Slide::up;
+    };
+
+    /// What a form is opened with.
+    struct Opening {
+        /// The screen to go back to. Without one, the form keeps the way back it had.
+        SceneName escena;
+        Slide slide = Slide::up;
+        /// Remove the hidden screens once shown.
+        bool destroy = false;
+    };
+
     using Screen::Screen;
 
-    /// Takes the way back from params that name one. Removes the hidden screens only if they ask.
-    void didShow() override;
+    /// Removes the hidden screens only if the params ask.
+    void didShow() override {}
     /// Keeps what was typed and switched, and the place to which the form was scrolled.
     void reCreate() override;
 
 protected:
-    /// Where `goBack` leads.
-    struct WayBack {
-        QString escena;
-        Slide slide = Slide::up;
-    };
+    /// Takes the opening of the latest showing's params, if any came.
+    template <class Params>
+    void takeOpening()
+    {
+        if (const auto* given = paramsAs<Params>())
+            takeOpening(given->opening);
+    }
+    void takeOpening(const Opening& opening);
 
     /// The done button. The keyboard focus has been released, so the texts are complete.
     virtual void save() = 0;
@@ -51,7 +70,6 @@ protected:
     void confirmDelete(const QString& title, const QString& message, std::function<bool()> erase);
 
     void goBack() const { goTo(wayBack.escena, wayBack.slide); }
-    void goBack(const SceneParams& params) const { goTo(wayBack.escena, wayBack.slide, params); }
 
     WayBack wayBack;
 

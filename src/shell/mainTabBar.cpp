@@ -1,4 +1,5 @@
 #include "shell/myGlobal.h"
+#include "shell/sceneNames.h"
 
 namespace tallyra {
 namespace {
@@ -31,7 +32,7 @@ std::vector<TabBar::Tab> MyGlobal::tabs(const QString& dayIcon, const QString& s
         tab.id = u"tab%1"_qs.arg(++number);
         tab.font = userFont;
         tab.selected = number == selected;
-        tab.onPress = [this, number] { scenes.goTo(u"view%1"_qs.arg(number)); };
+        tab.onPress = [this, number] { scenes.goTo(tabScenes.at(number - 1)); };
     }
     return all;
 }

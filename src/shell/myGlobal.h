@@ -85,17 +85,6 @@ public:
     QString helpWebsite3; ///< Help with translations.
     QString helpWebsite4; ///< The video channel.
 
-    /// Raised by a screen that opens the day screen on the day being edited rather than on today.
-    bool flagCalendar = false;
-
-    /// The form of a language or a territory that last put its input aside, and that input.
-    QString tempLastScene;
-    QString tempNombre;
-    QString tempNotas;
-    QString tempSceneToReturn;
-    Slide tempSlide = Slide::up;
-    int tempId = 0;
-
     /// Last, so that the screens go before what they use.
     SceneManager scenes;
 

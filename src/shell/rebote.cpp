@@ -1,13 +1,15 @@
 #include "shell/rebote.h"
 
+#include "shell/sceneNames.h"
+
 namespace tallyra {
 
 void Rebote::didShow()
 {
-    const SceneParams given = params() != nullptr ? *params() : SceneParams{};
+    const Params given = paramsAs<Params>() != nullptr ? *paramsAs<Params>() : Params{};
     if (!given.noDestroy)
         myGlobal.scenes.removeHidden();
-    goTo(given.escena.isEmpty() ? "view1" : given.escena);
+    goTo(given.escena.isEmpty() ? dayTabScene : given.escena);
 }
 
 } // namespace tallyra

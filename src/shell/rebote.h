@@ -8,10 +8,20 @@ namespace tallyra {
 /// in `escena`, which is therefore built afresh.
 class Rebote final : public Screen {
 public:
+    struct Params {
+        /// Without params, the day screen.
+        SceneName escena;
+        /// Keep the hidden screens.
+        bool noDestroy = false;
+    };
+
     using Screen::Screen;
 
     void didShow() override;
     void reCreate() override {}
 };
+
+/// Registered at start-up.
+inline constexpr SceneOf<Rebote::Params> reboteScene{"rebote"};
 
 } // namespace tallyra

@@ -103,16 +103,6 @@ void Screen::drawShaded(Node& parent, const QRectF& frame, const StoredColor& co
     parent.add<Rect>({.frame = frame, .color = color, .gradientTo = color3D(color)});
 }
 
-void Screen::goTo(const QString& screen, Slide slide) const
-{
-    myGlobal.scenes.goTo(screen, slide);
-}
-
-void Screen::goTo(const QString& screen, Slide slide, const SceneParams& params) const
-{
-    myGlobal.scenes.goTo(screen, slide, params);
-}
-
 void Screen::showNotice(const QString& title, const QString& message) const
 {
     Alert::show(stage(), *this, {.title = title, .message = message});

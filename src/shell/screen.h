@@ -2,7 +2,6 @@
 
 #include "platform/button.h"
 #include "shell/myGlobal.h"
-#include "shell/sceneParams.h"
 #include "widgets/dropDown.h"
 #include "widgets/navigationBar.h"
 #include "widgets/numberKeyboard.h"
@@ -55,10 +54,16 @@ protected:
         return language().text(key, item);
     }
 
-    /// Null when the latest showing came without params.
-    [[nodiscard]] const SceneParams* params() const { return paramsAs<SceneParams>(); }
-    void goTo(const QString& screen, Slide slide = Slide::none) const;
-    void goTo(const QString& screen, Slide slide, const SceneParams& params) const;
+    void goTo(SceneName screen, Slide slide = Slide::none) const
+    {
+        myGlobal.scenes.goTo(screen, slide);
+    }
+    /// Hands a screen its own params, which it reads with `paramsAs<Params>()`.
+    template <class Params>
+    void goTo(SceneOf<Params> screen, Slide slide, std::type_identity_t<Params> params) const
+    {
+        myGlobal.scenes.goTo(screen, slide, std::move(params));
+    }
 
     void showNotice(const QString& title, const QString& message = {}) const;
     /// A notice from items 1 and 2 of a text key.
@@ -138,10 +143,19 @@ private:
 
 /// Registers a screen under its name. Further arguments go to its constructor.
 template <class T, class... Arguments>
-void addScreen(MyGlobal& myGlobal, const QString& name, Arguments... arguments)
+void addScreen(MyGlobal& myGlobal, SceneName name, Arguments... arguments)
 {
     myGlobal.scenes.add(name,
                         [=, &myGlobal] { return std::make_unique<T>(myGlobal, arguments...); });
+}
+
+/// The same under a name that carries params: those that the screen reads, if it declares them.
+template <class T, class Params, class... Arguments>
+void addScreen(MyGlobal& myGlobal, SceneOf<Params> name, Arguments... arguments)
+{
+    if constexpr (requires { typename T::Params; })
+        static_assert(std::is_same_v<typename T::Params, Params>, "a screen reads its own params");
+    addScreen<T>(myGlobal, SceneName(name), arguments...);
 }
 
 } // namespace tallyra

@@ -1,6 +1,7 @@
 #include "shell/startUp.h"
 
 #include "shell/rebote.h"
+#include "shell/sceneNames.h"
 
 namespace tallyra {
 
@@ -30,8 +31,8 @@ bool startUp(MyGlobal& myGlobal, const Action& giveUp)
         if (Scene* scene = myGlobal.scenes.current())
             scene->reCreate();
     });
-    addScreen<Rebote>(myGlobal, "rebote");
-    myGlobal.scenes.goTo("view1");
+    addScreen<Rebote>(myGlobal, reboteScene);
+    myGlobal.scenes.goTo(dayTabScene);
     // The day screen is built once this event is over, and then shown on the next frame. The
     // check and the counting of starts, the save that the start still owes and the keeping of
     // its images for the next start come after it.

@@ -3,6 +3,7 @@
 #include "platform/manualClock.h"
 #include "platform/text.h"
 #include "shell/sampleRecords.h"
+#include "shell/sceneNames.h"
 #include "shell/startUp.h"
 
 #include <QFile>
@@ -187,7 +188,7 @@ void TutorialPictures::take(TutorialPicture picture)
 {
     Copy& copy = *copy_;
     const Shot& shot = shots.at(std::size_t(picture));
-    copy.myGlobal.scenes.goTo("view1", Slide::none);
+    copy.myGlobal.scenes.goTo(dayTabScene);
     copy.settle();
     if (!copy.tap(copy.myGlobal.language().text(shot.tab)))
         return;

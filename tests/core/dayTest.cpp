@@ -38,14 +38,14 @@ TEST(HeldDay, StaysAtAnEntryFromAPickerAndWhileUnsavedAtAnyEntry)
 {
     struct Case {
         bool saved;
-        bool flagCalendar;
+        bool keepDay;
         QDate shown;
     };
     const QDate held(2018, 3, 5);
     const QDate today(2018, 3, 9);
     const std::vector<Case> cases{
         {true, true, held}, {false, true, held}, {false, false, held}, {true, false, today}};
-    for (const auto& [saved, flagCalendar, shown] : cases) {
+    for (const auto& [saved, keepDay, shown] : cases) {
         const Folder folder;
         Store store(folder.path());
         emptyWorkingCopy(store.prefs, held);
@@ -53,8 +53,8 @@ TEST(HeldDay, StaysAtAnEntryFromAPickerAndWhileUnsavedAtAnyEntry)
         holdActiveDay(store.prefs);
         EXPECT_EQ(store.prefs.hoyGuardado, saved);
 
-        must(enterDay(store, today, flagCalendar));
-        EXPECT_EQ(activeDate(store.prefs), shown) << saved << flagCalendar;
+        must(enterDay(store, today, keepDay));
+        EXPECT_EQ(activeDate(store.prefs), shown) << saved << keepDay;
     }
 }
 

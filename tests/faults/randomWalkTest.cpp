@@ -102,11 +102,19 @@ private:
     {
         app_.prefs().advancedMode = true;
         app_.prefs().protectedMode = false;
-        const auto screen = anyOf<QString>({"view4", "view4", "persIdiomaManage", "territEdit",
-                                            "LDCConfig", "editSMSData", "editWAData"});
-        const SceneParams params{.escena = "view4", .destroy = true, .id = 1, .nombre = "North"};
-        if (app_.alertCount() == 0)
-            app_.myGlobal().scenes.goTo(screen, Slide::left, params);
+        if (app_.alertCount() != 0)
+            return;
+        const SceneName screen =
+            anyOf<SceneName>({view4Scene, view4Scene, persIdiomaManageScene, territEditScene,
+                              ldcConfigScene, editSMSDataScene, editWADataScene});
+        SceneManager& scenes = app_.myGlobal().scenes;
+        if (screen == territEditScene) {
+            scenes.goTo(
+                territEditScene, Slide::left,
+                {.opening = {.escena = view4Scene, .destroy = true}, .id = 1, .nombre = "North"});
+        } else {
+            scenes.goTo(screen, Slide::left);
+        }
     }
 
     AppDriver& app_;
@@ -122,13 +130,13 @@ TEST_F(RandomWalk, BreaksNothingAndNeverPartsASavedDayFromItsRow)
     storeSampleRecords(app);
     Walker walker(app, unsigned(qEnvironmentVariableIntValue("TALLYRA_WALK_SEED")));
 
-    std::set<QString> visited;
+    std::set<SceneName> visited;
     for (int step = 1; step <= steps; ++step) {
         walker.step();
         visited.insert(app.screen());
 
         const Preferences& prefs = app.prefs();
-        SCOPED_TRACE(u"step %1, on %2"_qs.arg(step).arg(app.screen()).toStdString());
+        SCOPED_TRACE(u"step %1, on %2"_qs.arg(step).arg(app.screen().toString()).toStdString());
         ASSERT_NE(app.alertTitle(), app.text("saveError", 1));
         ASSERT_TRUE(!prefs.hoyGuardado || must(isWorkingCopyStored(app.store(), prefs)));
         for (const DayData& day : must(app.store().getTablaPeriod())) {
@@ -137,8 +145,10 @@ TEST_F(RandomWalk, BreaksNothingAndNeverPartsASavedDayFromItsRow)
                       std::pair(prefs.periodYear, prefs.periodMonth));
         }
     }
-    std::cout << "Visited " << visited.size()
-              << " screens: " << QStringList(visited.begin(), visited.end()).join(' ').toStdString()
+    QStringList names;
+    for (const SceneName screen : visited)
+        names << screen.toString();
+    std::cout << "Visited " << visited.size() << " screens: " << names.join(' ').toStdString()
               << '\n';
 }
 

@@ -165,16 +165,16 @@ TEST_F(AppTest, AScreenThatCannotReadSaysSoAndReadsAgainNextTime)
 {
     storeSampleRecords(app);
     struct Case {
-        QString screen;
+        SceneName screen;
         const char* emptyKey;
         int emptyItem;
     };
     for (const auto& [screen, emptyKey, emptyItem] :
-         {Case{"view2", "noDatos", 2}, Case{"view3", "noDatos", 3},
-          Case{"view4simple", "noDatos", 4}, Case{"seleccionaEstudiantes", "noDatos", 4},
-          Case{"seleccionaDia1", "noDatos", 1}}) {
-        SCOPED_TRACE(screen.toStdString());
-        app.open("view1");
+         {Case{view2Scene, "noDatos", 2}, Case{view3Scene, "noDatos", 3},
+          Case{view4simpleScene, "noDatos", 4}, Case{seleccionaEstudiantesScene, "noDatos", 4},
+          Case{seleccionaDia1Scene, "noDatos", 1}}) {
+        SCOPED_TRACE(screen.toString().toStdString());
+        app.open(view1Scene);
         app.store().closeDB();
         LockedDatabase locked;
         locked.begin(app.folder);
@@ -186,7 +186,7 @@ TEST_F(AppTest, AScreenThatCannotReadSaysSoAndReadsAgainNextTime)
         EXPECT_FALSE(app.shows(app.text(emptyKey, emptyItem)));
         EXPECT_FALSE(app.shows("list"));
         // Nothing acts on the rows that could not be read: neither a closing nor a report.
-        if (screen == "view2" || screen == "view3") {
+        if (screen == view2Scene || screen == view3Scene) {
             if (app.shows("rightButton"))
                 app.tap("rightButton");
             EXPECT_EQ(app.alertCount(), 0);
@@ -197,7 +197,7 @@ TEST_F(AppTest, AScreenThatCannotReadSaysSoAndReadsAgainNextTime)
         app.open(screen);
         EXPECT_EQ(app.alertCount(), 0);
         EXPECT_FALSE(app.shows(app.text("notRead", 1)));
-        if (screen != "seleccionaDia1") {
+        if (screen != seleccionaDia1Scene) {
             EXPECT_TRUE(app.shows("list"));
         }
     }
@@ -206,28 +206,28 @@ TEST_F(AppTest, AScreenThatCannotReadSaysSoAndReadsAgainNextTime)
 TEST_F(AppTest, AMonthThatCannotBeReadIsNeitherSavedNorDeletedAndIsReadAgainNextTime)
 {
     storeSampleRecords(app);
-    const SceneParams december{.mes = 12, .year = 2017};
+    const MonthEditor::EditParams december{.mes = 12, .year = 2017};
     const auto stored = [&] { return app.folder.sql("SELECT * FROM year"); };
     const QStringList before = stored();
-    app.open("view3");
+    app.open(view3Scene);
     app.store().closeDB();
     LockedDatabase locked;
     locked.begin(app.folder);
-    app.open("editMonth", december);
+    app.open(editMonthScene, december);
     EXPECT_EQ(app.alertTitle(), app.text("readError", 1));
     app.answer();
     locked.end(app.folder);
-    EXPECT_EQ(app.screen(), "editMonth");
+    EXPECT_EQ(app.screen(), editMonthScene);
     EXPECT_TRUE(app.shows(app.text("notRead", 1)));
     EXPECT_FALSE(app.shows("pubMas"));
     EXPECT_FALSE(app.shows("rightButton"));
     EXPECT_EQ(app.imageOf("leftButtonIcon"), "images/cancel_.png");
     app.tap("leftButton");
-    EXPECT_EQ(app.screen(), "view3");
+    EXPECT_EQ(app.screen(), view3Scene);
     EXPECT_EQ(app.alertCount(), 0);
     EXPECT_EQ(stored(), before);
 
-    app.open("editMonth", december);
+    app.open(editMonthScene, december);
     EXPECT_EQ(app.alertCount(), 0);
     EXPECT_FALSE(app.shows(app.text("notRead", 1)));
     EXPECT_EQ(app.imageOf("leftButtonIcon"), "images/trush_on_.png");

@@ -5,16 +5,22 @@
 namespace tallyra {
 namespace {
 
+constexpr SceneName a{"a"};
+/// Shows the number that it is handed.
+constexpr SceneOf<int> b{"b"};
+/// Removes the others, and goes on to `b`.
+constexpr SceneName relay{"relay"};
+
 struct Scenes : StageTest {
     struct Logged final : Scene {
         explicit Logged(Scenes& owner) : Scene(owner.ui.stage()), test(owner) {}
 
-        void note(const QString& event) const { test.log << name() + ' ' + event; }
+        void note(const QString& event) const { test.log << name().toString() + ' ' + event; }
         void create() override
         {
             const int* number = paramsAs<int>();
             note(number != nullptr ? "create " + QString::number(*number) : "create");
-            view().add<Rect>({.id = name(), .frame = stage().area()}).onRelease([this] {
+            view().add<Rect>({.id = name().toString(), .frame = stage().area()}).onRelease([this] {
                 note("touched");
             });
         }
@@ -22,9 +28,9 @@ struct Scenes : StageTest {
         void didShow() override
         {
             note("didShow");
-            if (name() == "relay") {
+            if (name() == relay) {
                 test.scenes.removeHidden();
-                test.scenes.goTo("b");
+                test.scenes.goTo(b);
             }
         }
         void willHide() override { note("willHide"); }
@@ -36,9 +42,9 @@ struct Scenes : StageTest {
 
     Scenes()
     {
-        for (const QString name : {"a", "b", "relay"})
+        for (const SceneName name : {a, SceneName(b), relay})
             scenes.add(name, [this] { return std::make_unique<Logged>(*this); });
-        scenes.goTo("a");
+        scenes.goTo(a);
         ui.settle();
         log.clear();
     }
@@ -49,7 +55,7 @@ struct Scenes : StageTest {
 
 TEST_F(Scenes, SlideInOrderAndTakeNoTouchMeanwhile)
 {
-    scenes.goTo("b", Slide::left, 7);
+    scenes.goTo(b, Slide::left, 7);
     ui.advance(100ms);
     EXPECT_THAT(log, ElementsAre("a willHide", "b create 7", "b willShow"));
     EXPECT_LT(ui.find("a").stageFrame().left(), 0);
@@ -66,11 +72,11 @@ TEST_F(Scenes, SlideInOrderAndTakeNoTouchMeanwhile)
 
 TEST_F(Scenes, AHiddenOneComesBackAsItWasAndALoadedOneWaits)
 {
-    scenes.load("b");
+    scenes.load(b);
     EXPECT_FALSE(ui.shows("b"));
-    scenes.goTo("b", Slide::up);
+    scenes.goTo(b, Slide::up);
     ui.settle();
-    scenes.goTo("a", Slide::right);
+    scenes.goTo(a, Slide::right);
     ui.settle();
     EXPECT_THAT(log.filter("create"), ElementsAre("b create"));
     EXPECT_EQ(ui.find("a").stageFrame(), ui.stage().area());
@@ -78,17 +84,17 @@ TEST_F(Scenes, AHiddenOneComesBackAsItWasAndALoadedOneWaits)
 
 TEST_F(Scenes, OneMayGoOnFromItsOwnShow)
 {
-    scenes.goTo("relay");
+    scenes.goTo(relay);
     ui.advance(0ms);
     EXPECT_THAT(log, ElementsAre("a willHide", "relay create", "relay willShow", "a didHide",
                                  "relay didShow", "a destroy", "relay willHide", "b create",
                                  "b willShow", "relay didHide", "b didShow"));
-    EXPECT_FALSE(scenes.isLoaded("a"));
+    EXPECT_FALSE(scenes.isLoaded(a));
 }
 
 TEST_F(Scenes, GoingToTheCurrentOneMakesItAfresh)
 {
-    scenes.goTo("a");
+    scenes.goTo(a);
     ui.settle();
     EXPECT_THAT(log, ElementsAre("a willHide", "a didHide", "a destroy", "a create", "a willShow",
                                  "a didShow"));

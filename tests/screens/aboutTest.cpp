@@ -40,7 +40,7 @@ TEST_F(AboutScreen, TheSupportMailNamesTheVersionAndThePlatform)
 TEST_F(AboutScreen, TheNoticesOfRightsAndLicenceSpeakTheInterfaceLanguage)
 {
     app.prefs().langInUse = "ru";
-    app.open("about");
+    app.open(aboutScene);
     for (const char* notice : {"rightsNotice", "closingNotice"}) {
         const QString russian = app.text(notice);
         EXPECT_NE(russian, Language("en").text(notice));
@@ -83,7 +83,7 @@ TEST_F(AboutScreen, TheSettingsWaitBehindItUnlessTheDeviceIsTurned)
     app.tap("leftButton");
     app.tap("leftButton");
     EXPECT_EQ(app.centerOf("Mode"), place);
-    EXPECT_FALSE(app.myGlobal().scenes.isLoaded("about"));
+    EXPECT_FALSE(app.myGlobal().scenes.isLoaded(aboutScene));
 
     app.tap("leftButton");
     app.rotate();

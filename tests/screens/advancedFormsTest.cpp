@@ -41,7 +41,7 @@ struct FullPersonForm : AdvancedForm {
 
     void openForm()
     {
-        app.open("seleccionaEstudiantes");
+        app.open(seleccionaEstudiantesScene);
         app.tap("rightButton");
     }
 
@@ -49,7 +49,7 @@ struct FullPersonForm : AdvancedForm {
     {
         enter("_nombre", "Ana");
         app.tap("rightButton");
-        EXPECT_EQ(app.screen(), "seleccionaEstudiantes");
+        EXPECT_EQ(app.screen(), seleccionaEstudiantesScene);
         return must(app.store().getPersona(1)).value();
     }
 };
@@ -141,7 +141,7 @@ TEST_F(FullPersonForm, StaysOpenWithoutANameOrWhenTheWriteIsRefused)
 
     app.folder.refuseWrites("personas", false);
     app.tap("leftButton");
-    EXPECT_EQ(app.screen(), "seleccionaEstudiantes");
+    EXPECT_EQ(app.screen(), seleccionaEstudiantesScene);
     EXPECT_THAT(app.folder.sql("SELECT id FROM personas"), IsEmpty());
 }
 
@@ -251,8 +251,10 @@ TEST_F(FullPersonForm, OffersNoLookupOnADeviceWithoutLocation)
 struct Subject {
     QString table;
     QString nameColumn;
-    QString addForm;
-    QString editForm;
+    /// Each opens its form over the day screen, the edit form on the record 7, North.
+    void (*openAddForm)(AppDriver& app);
+    void (*openEditForm)(AppDriver& app);
+    SceneName editForm;
     const char* deleteKey;
     int Persona::*reference;
 };
@@ -269,16 +271,8 @@ struct NameAndNotesForms : AdvancedForm, testing::WithParamInterface<Subject> {
             subject.table, subject.nameColumn));
     }
 
-    void openAddForm() { app.open(subject.addForm, SceneParams{.escena = "view1"}); }
-
-    void openEditForm()
-    {
-        app.open(subject.editForm, SceneParams{.escena = "view1",
-                                               .id = 7,
-                                               .nombre = "North",
-                                               .nombreidioma = "North",
-                                               .notas = "old"});
-    }
+    void openAddForm() { subject.openAddForm(app); }
+    void openEditForm() { subject.openEditForm(app); }
 
     [[nodiscard]] QStringList stored() const
     {
@@ -289,12 +283,30 @@ struct NameAndNotesForms : AdvancedForm, testing::WithParamInterface<Subject> {
     const Subject& subject = GetParam();
 };
 
-INSTANTIATE_TEST_SUITE_P(, NameAndNotesForms,
-                         testing::Values(Subject{"idiomas", "nombreidioma", "persIdiomaAdd",
-                                                 "persIdiomaEdit", "deleteIdioma",
-                                                 &Persona::idioma},
-                                         Subject{"territorios", "nombre", "territAdd", "territEdit",
-                                                 "deleteTerritorio", &Persona::territorio}));
+INSTANTIATE_TEST_SUITE_P(
+    , NameAndNotesForms,
+    testing::Values(Subject{"idiomas", "nombreidioma",
+                            [](AppDriver& app) {
+                                app.open(persIdiomaAddScene, {.opening = {.escena = view1Scene}});
+                            },
+                            [](AppDriver& app) {
+                                app.open(persIdiomaEditScene, {.opening = {.escena = view1Scene},
+                                                               .id = 7,
+                                                               .nombreidioma = "North",
+                                                               .notas = "old"});
+                            },
+                            persIdiomaEditScene, "deleteIdioma", &Persona::idioma},
+                    Subject{"territorios", "nombre",
+                            [](AppDriver& app) {
+                                app.open(territAddScene, {.opening = {.escena = view1Scene}});
+                            },
+                            [](AppDriver& app) {
+                                app.open(territEditScene, {.opening = {.escena = view1Scene},
+                                                           .id = 7,
+                                                           .nombre = "North",
+                                                           .notas = "old"});
+                            },
+                            territEditScene, "deleteTerritorio", &Persona::territorio}));
 
 TEST_P(NameAndNotesForms, AddingANameThatIsStoredReplacesItsNotes)
 {
@@ -306,7 +318,7 @@ TEST_P(NameAndNotesForms, AddingANameThatIsStoredReplacesItsNotes)
     enter("name", " NORTH ");
     enter("notes", "new ");
     app.tap("rightButton");
-    EXPECT_EQ(app.screen(), "view1");
+    EXPECT_EQ(app.screen(), view1Scene);
     EXPECT_THAT(stored(), ElementsAre("North/new"));
 }
 
@@ -321,7 +333,7 @@ TEST_P(NameAndNotesForms, AnEditStaysOpenUntilItIsStored)
 
     app.folder.refuseWrites(subject.table, false);
     app.tap("rightButton");
-    EXPECT_EQ(app.screen(), "view1");
+    EXPECT_EQ(app.screen(), view1Scene);
     EXPECT_THAT(stored(), ElementsAre("South/old"));
 }
 
@@ -340,7 +352,7 @@ TEST_P(NameAndNotesForms, OnlyWhatNoPersonHasIsDeleted)
     EXPECT_THAT(stored(), ElementsAre("North/old"));
     app.tap("leftButton");
     app.answer(app.text("si"));
-    EXPECT_EQ(app.screen(), "view1");
+    EXPECT_EQ(app.screen(), view1Scene);
     EXPECT_THAT(stored(), IsEmpty());
 }
 
@@ -374,7 +386,7 @@ TEST_P(NameAndNotesForms, NeitherFormTakesAnUnreadableTableForAnEmptyOne)
 
 TEST_F(AdvancedForm, TheLanguageListShowsWhatItsFormsStore)
 {
-    app.open("persIdiomaManage");
+    app.open(persIdiomaManageScene);
     app.tap("rightButton");
     enter("name", "Twy");
     app.tap("rightButton");
@@ -387,7 +399,8 @@ TEST_F(AdvancedForm, TheLanguageListShowsWhatItsFormsStore)
 
 TEST_F(AdvancedForm, TheLocalLanguageIsNeverDeleted)
 {
-    app.open("persIdiomaEdit", SceneParams{.escena = "view1", .id = 1, .nombreidioma = "English"});
+    app.open(persIdiomaEditScene,
+             {.opening = {.escena = view1Scene}, .id = 1, .nombreidioma = "English"});
     app.rotate();
     app.tap("images/trush_off_.png");
     expectNotice(app.text("idiomaLocal", 3));
@@ -397,31 +410,32 @@ TEST_F(AdvancedForm, ATerritoryKeepsItsPictureAndCoordinates)
 {
     Territorio territory{.id = 1, .nombre = "North", .foto = "north.jpg", .gpslat1 = "40.5"};
     must(app.store().saveNewTerritorio(territory));
-    app.open("territEdit", SceneParams{.escena = "view1", .id = 1, .nombre = "North"});
+    app.open(territEditScene, {.opening = {.escena = view1Scene}, .id = 1, .nombre = "North"});
     enter("name", territory.nombre = "South");
     app.tap("rightButton");
 
-    app.open("territAdd", SceneParams{.escena = "view1"});
+    app.open(territAddScene, {.opening = {.escena = view1Scene}});
     enter("name", "south");
     enter("notes", territory.notas = "By the river");
     app.tap("rightButton");
     EXPECT_THAT(must(app.store().getTablaTerritorios()), ElementsAre(territory));
 }
 
-TEST_F(AdvancedForm, ShownWithoutParamsAFormTakesUpItsOwnInputOnly)
+TEST_F(AdvancedForm, ARemovedFormKeepsNothingOfWhatWasTyped)
 {
     must(app.store().saveNewTerritorio({.nombre = "North"}));
-    app.open("territEdit", SceneParams{.escena = "seleccionaDia1", .id = 1, .nombre = "North"});
+    app.open(territEditScene,
+             {.opening = {.escena = seleccionaDia1Scene}, .id = 1, .nombre = "North"});
     enter("notes", "Hills");
-    app.open("view1");
-    app.open("territEdit");
-    app.tap("rightButton");
-    EXPECT_EQ(app.screen(), "seleccionaDia1");
-    EXPECT_THAT(app.folder.sql("SELECT nombre || notas FROM territorios"),
-                ElementsAre("NorthHills"));
+    app.open(persIdiomaAddScene, {.opening = {.escena = seleccionaDia1Scene}});
+    enter("name", "Twi");
 
-    app.open("persIdiomaAdd");
-    EXPECT_EQ(valueOf("name"), "");
+    app.open(view1Scene);
+    for (const SceneName form : {SceneName(territEditScene), SceneName(persIdiomaAddScene)}) {
+        app.open(form);
+        EXPECT_EQ(valueOf("name"), "");
+        EXPECT_EQ(valueOf("notes"), "");
+    }
 }
 
 } // namespace

@@ -8,7 +8,7 @@ struct DayPicker : AppTest {
     void openPicker()
     {
         app.tap("leftButton");
-        ASSERT_EQ(app.screen(), "seleccionaDia1");
+        ASSERT_EQ(app.screen(), seleccionaDia1Scene);
     }
 };
 
@@ -17,7 +17,7 @@ TEST_F(DayPicker, AnotherDayIsPickedAndEdited)
     app.storeDay({.day = 3, .publicaciones = 4});
     openPicker();
     app.tap("images/save2_off_.png");
-    EXPECT_EQ(app.screen(), "seleccionaDia1");
+    EXPECT_EQ(app.screen(), seleccionaDia1Scene);
 
     app.tap("9");
     app.tap("3");
@@ -52,7 +52,7 @@ TEST_F(DayPicker, ADayToComeIsRefusedUntilTheMonthIsOver)
     EXPECT_EQ(app.textOf("selectedDay"), "30");
 
     app.clock.setNow({QDate(2018, 4, 2), QTime(9, 0)});
-    app.open("seleccionaDia1");
+    app.open(seleccionaDia1Scene);
     EXPECT_TRUE(app.shows("March"));
     app.tap("30");
     app.tap("rightButton");
@@ -63,7 +63,7 @@ TEST_F(DayPicker, ADayToComeIsRefusedUntilTheMonthIsOver)
 TEST_F(DayPicker, BackKeepsAnUnsavedDay)
 {
     app.prefs().autoSave = false;
-    app.open("view1");
+    app.open(view1Scene);
     app.tap("pubMas");
     app.tap("leftButton");
     app.answer(app.text("si"));
@@ -83,7 +83,7 @@ TEST_F(DayPicker, ADayThatCannotBeReadIsNotOpenedAsAnEmptyOne)
     ASSERT_EQ(app.alertCount(), 0);
     app.tap("rightButton");
     EXPECT_EQ(app.alertTitle(), app.text("readError", 1));
-    EXPECT_EQ(app.screen(), "seleccionaDia1");
+    EXPECT_EQ(app.screen(), seleccionaDia1Scene);
     EXPECT_EQ(app.prefs().activeDay, 15);
 
     app.answer();
@@ -107,7 +107,7 @@ TEST_F(DayPicker, AStoredDayShowsItsHoursElseItsExtraHoursElseAPen)
           Case{{.horas2 = 2}, false, "images/pen_orange_.png", {}}}) {
         app.prefs().ldc = ldc;
         app.storeDay(day);
-        app.open("seleccionaDia1");
+        app.open(seleccionaDia1Scene);
         EXPECT_TRUE(app.shows(icon));
         EXPECT_EQ(app.texts().filter(":"), times);
         app.tap("15");

@@ -8,7 +8,7 @@ struct DayScreen : AppTest {
     void saveByHand()
     {
         app.prefs().autoSave = false;
-        app.open("view1");
+        app.open(view1Scene);
     }
 
     void chooseFromTimerMenu(const QString& row)
@@ -130,7 +130,7 @@ TEST_F(DayScreen, ADayThatCannotBeReadIsNotShownAsEmpty)
     app.storeDay({.day = 15, .publicaciones = 7});
     app.storeDay({.day = 3, .publicaciones = 2});
     app.folder.sql("ALTER TABLE period RENAME TO away");
-    app.open("view1");
+    app.open(view1Scene);
     EXPECT_EQ(app.alertTitle(), app.text("readError", 1));
     EXPECT_EQ(app.title(), "3 March 2018");
     EXPECT_EQ(app.textOf("pub"), "2");
@@ -166,8 +166,9 @@ TEST_F(DayScreen, AChosenDayStaysThroughATurnAndIsReleasedByTheTab)
     app.tap("vidMas");
     app.rotate();
     EXPECT_EQ(app.textOf("vid"), "3");
-    // The first entry after a rebuild still keeps the day.
+    // The first entry after a rebuild still keeps the day, though it comes by the tab.
     app.tap("tab1");
+    EXPECT_EQ(app.title(), "Yesterday, 14 March 2018");
     app.tap("tab1");
     EXPECT_EQ(app.title(), "Today, 15 March 2018");
 }
@@ -185,7 +186,7 @@ TEST_F(DayScreen, AFinishedMonthOpensOnItsLastDayWithANotice)
 TEST_F(DayScreen, TheKeyboardSetsExtraHoursWhichAreDroppedOnceSwitchedOff)
 {
     app.prefs().calculator = app.prefs().ldc = true;
-    app.open("view1");
+    app.open(view1Scene);
     EXPECT_FALSE(app.shows("minMenos"));
     app.tap("minKeybLDC");
     for (const QString key : {"1", "7", "5", "OK"})
@@ -194,7 +195,7 @@ TEST_F(DayScreen, TheKeyboardSetsExtraHoursWhichAreDroppedOnceSwitchedOff)
     EXPECT_EQ(app.storedDay().extraTime(), Time(2, 15));
 
     app.prefs().ldc = false;
-    app.open("view1");
+    app.open(view1Scene);
     app.tap("pubMas");
     EXPECT_EQ(app.storedDay().extraTime(), Time());
 }
@@ -202,7 +203,7 @@ TEST_F(DayScreen, TheKeyboardSetsExtraHoursWhichAreDroppedOnceSwitchedOff)
 TEST_F(DayScreen, TheLeftHandMirrorsTheButtons)
 {
     app.prefs().userLeftHand = true;
-    app.open("view1");
+    app.open(view1Scene);
     EXPECT_NEAR(app.centerOf("pubMas").x(), 0.13 * 360, 0.01);
     EXPECT_NEAR(app.centerOf("images/books_orange_.png").x(), 0.83 * 360, 0.01);
 }
@@ -218,7 +219,7 @@ TEST_F(DayScreen, TheTimerSurvivesARestartAndAddsWhatItShowedWhenAsked)
     app.restart();
     EXPECT_EQ(shownTime("elapsed"), "1:20");
     app.tap("leftButton");
-    EXPECT_EQ(app.screen(), "view1");
+    EXPECT_EQ(app.screen(), view1Scene);
 
     chooseFromTimerMenu("Discard timer");
     app.answer("NO");
@@ -235,7 +236,7 @@ TEST_F(DayScreen, TheBigTimerAddsToTheExtraHoursPastMidnight)
 {
     app.prefs().bigCronometro = app.prefs().ldc = true;
     app.clock.setNow({QDate(2018, 3, 15), QTime(23, 0)});
-    app.open("view1");
+    app.open(view1Scene);
     app.tap("cronometro");
     app.tap("Start timer");
     app.clock.setNow({QDate(2018, 3, 16), QTime(1, 30)});
@@ -253,10 +254,10 @@ TEST_F(DayScreen, ATimerOverItsLimitOrBeforeItsStartIsDiscardedOnEntry)
     const QDateTime start = app.clock.now();
     for (const auto& [minutesLater, discarded] : {std::pair(899, false), {900, true}, {-1, true}}) {
         app.clock.setNow(start);
-        app.open("view1");
+        app.open(view1Scene);
         startTimer(app.prefs(), start);
         app.clock.setNow(start.addSecs(60LL * minutesLater));
-        app.open("view1");
+        app.open(view1Scene);
         EXPECT_EQ(app.prefs().isCounterActive, !discarded) << minutesLater;
         EXPECT_EQ(app.alertTitle(), discarded ? "Timer discarded" : "");
         app.pressKey(Qt::Key_Return);
@@ -277,7 +278,7 @@ TEST_F(DayScreen, OneTapStartsTheTimerOnTheNewDayOfAScreenLeftOpenPastMidnight)
 TEST_F(DayScreen, AnOpenKeyboardKeepsWhatWasTypedThroughTurns)
 {
     app.prefs().calculator = true;
-    app.open("view1");
+    app.open(view1Scene);
     app.tap("pubKeyb");
     app.tap("key4");
     app.tap("key+");

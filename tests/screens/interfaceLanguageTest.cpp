@@ -47,7 +47,7 @@ TEST_F(InterfaceLanguage, DecliningOrChoosingTheSameLanguageChangesNothing)
 {
     choose("es");
     app.answer("CANCELAR");
-    EXPECT_EQ(app.screen(), "seleccionaLanguage");
+    EXPECT_EQ(app.screen(), seleccionaLanguageScene);
     EXPECT_TRUE(isTicked("en"));
 
     app.tap("en");
@@ -60,7 +60,7 @@ TEST_F(InterfaceLanguage, GoingBackSavesThePreferences)
     app.tap("rightButton");
     app.prefs().minutesSkip = 5;
     app.tap("leftButton");
-    EXPECT_EQ(app.screen(), "view5");
+    EXPECT_EQ(app.screen(), view5Scene);
     EXPECT_EQ(app.folder.prefs()["minutesSkip"], 5);
 }
 

@@ -51,7 +51,7 @@ TEST_F(MonthScreen, ASecondTapOpensTheDayUnlessWorkWouldBeLost)
     app.tap(second);
     app.tap(fifteenth);
     app.rotate();
-    EXPECT_EQ(app.screen(), "view2");
+    EXPECT_EQ(app.screen(), view2Scene);
     EXPECT_EQ(app.imageOf("leftButtonIcon"), "images/save2_on_.png");
 
     app.prefs().hoyGuardado = false;
@@ -85,7 +85,7 @@ TEST_F(MonthScreen, ClosingMovesTheMonthIntoTheHistoryAndItsMinutesIntoTheNext)
 
     app.tap("rightButton");
     app.answer("YES");
-    EXPECT_EQ(app.screen(), "view3");
+    EXPECT_EQ(app.screen(), view3Scene);
     EXPECT_EQ(app.alertTitle(), "Carrying 35 min to next month");
     app.answer();
     EXPECT_EQ(app.textOf("rowTitle"), "March 2018");
@@ -114,7 +114,7 @@ TEST_F(MonthScreen, AFailedClosingSaysSoAndStays)
     app.answer("YES");
     EXPECT_EQ(app.alertTitle(), app.text("saveError", 1));
     EXPECT_EQ(app.alertCount(), 1);
-    EXPECT_EQ(app.screen(), "view2");
+    EXPECT_EQ(app.screen(), view2Scene);
 }
 
 } // namespace

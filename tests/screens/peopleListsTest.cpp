@@ -59,7 +59,7 @@ TEST_F(StudyList, TheFirstStudyIsAddedFromTheEmptyListAndShownAsTyped)
     EXPECT_EQ(app.folder.prefs()["personasPage"], 1);
     EXPECT_TRUE(app.shows("images/eb_blue_.png"));
     app.tap("leftButton");
-    EXPECT_EQ(app.screen(), "view4simple");
+    EXPECT_EQ(app.screen(), view4simpleScene);
 
     app.tap("rightButton");
     typeInto("_nombre", "O'Brien <b>");
@@ -109,8 +109,9 @@ TEST_F(StudyList, StudiesOfTenMegabytesOpenAtOnceInTheListAndTheirForm)
     // Each list of people reads no more of a text than it can show (what it reads is held by a
     // test of the data functions: a bound of time tight enough to see it does not hold while
     // other tests run beside this one).
-    for (const QString screen : {"view4simple", "view4estudiantes", "seleccionaEstudiantes"}) {
-        SCOPED_TRACE(screen.toStdString());
+    for (const SceneName screen :
+         {view4simpleScene, view4estudiantesScene, seleccionaEstudiantesScene}) {
+        SCOPED_TRACE(screen.toString().toStdString());
         app.open(screen);
         timer.restart();
         app.open(screen);
@@ -191,10 +192,10 @@ struct AdvancedPages : PeopleLists {
 TEST_F(AdvancedPages, ThePageMenuMovesAmongThePagesAndTheTabRemembersTheLast)
 {
     openPage(1);
-    const std::vector<std::tuple<QString, QString, int, QString>> steps{
-        {"images/territ_off.png", "view4territorios", 3, app.text("comunes", 16)},
-        {"images/rv_off.png", "view4revisitas", 2, app.text("noDatos", 4)},
-        {"images/eb_off_.png", "view4estudiantes", 1, app.text("noDatos", 4)},
+    const std::vector<std::tuple<QString, SceneName, int, QString>> steps{
+        {"images/territ_off.png", view4territoriosScene, 3, app.text("comunes", 16)},
+        {"images/rv_off.png", view4revisitasScene, 2, app.text("noDatos", 4)},
+        {"images/eb_off_.png", view4estudiantesScene, 1, app.text("noDatos", 4)},
     };
     for (const auto& [row, screen, page, emptyMessage] : steps) {
         choose("leftButton", row);
@@ -208,7 +209,7 @@ TEST_F(AdvancedPages, ThePageMenuMovesAmongThePagesAndTheTabRemembersTheLast)
 
     app.restart();
     app.tap("tab4");
-    EXPECT_EQ(app.screen(), "view4simple");
+    EXPECT_EQ(app.screen(), view4simpleScene);
 }
 
 TEST_F(AdvancedPages, AnOrderOfNamesIsShownAndKept)
@@ -301,7 +302,7 @@ TEST_F(AdvancedPages, AReturnVisitStaysSelectedAndASecondTapOpensThePageMenu)
     tapTwice("anna", 1s);
     EXPECT_THAT(selected(), ElementsAre("anna"));
     app.tap("Territories");
-    EXPECT_EQ(app.screen(), "view4territorios");
+    EXPECT_EQ(app.screen(), view4territoriosScene);
 }
 
 TEST_F(AdvancedPages, ATerritoryIsLetGoBySlowTapsAndKeptByADoubleTap)
@@ -333,10 +334,10 @@ TEST_F(AdvancedPages, TheFormsComeBackToAFreshPage)
 {
     openPage(1);
     choose("rightButton", "Add");
-    EXPECT_EQ(app.screen(), "addEstudiante");
+    EXPECT_EQ(app.screen(), addEstudianteScene);
     typeInto("_nombre", "Anna");
     app.tap("rightButton");
-    EXPECT_EQ(app.screen(), "view4estudiantes");
+    EXPECT_EQ(app.screen(), view4estudiantesScene);
     EXPECT_THAT(names(), ElementsAre("Anna"));
 
     must(app.store().saveNewTerritorio({.nombre = "West", .notas = "By the river"}));
@@ -357,7 +358,7 @@ using LanguageList = PeopleLists;
 
 TEST_F(LanguageList, TheLeftButtonEditsTheSelectedLanguageAndElseGoesBack)
 {
-    app.open("persIdiomaManage");
+    app.open(persIdiomaManageScene);
     app.tap("rightButton");
     typeInto("name", "Akan");
     app.tap("rightButton");
@@ -379,13 +380,13 @@ TEST_F(LanguageList, TheLeftButtonEditsTheSelectedLanguageAndElseGoesBack)
     tapTwice("English (UK)", 300ms);
     EXPECT_EQ(app.imageOf("leftButtonIcon"), "images/back_.png");
     app.tap("leftButton");
-    EXPECT_EQ(app.screen(), "view5");
+    EXPECT_EQ(app.screen(), view5Scene);
 }
 
 TEST_F(LanguageList, AnEmptyTableShowsNoList)
 {
     app.folder.sql("DELETE FROM idiomas");
-    app.open("persIdiomaManage");
+    app.open(persIdiomaManageScene);
     EXPECT_TRUE(app.shows(app.text("comunes", 15)));
     EXPECT_FALSE(app.shows("list"));
 }

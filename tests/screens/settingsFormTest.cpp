@@ -19,15 +19,22 @@ struct SettingsForms : AppTest {
 
 TEST_F(SettingsForms, EachInputSurvivesATurnAndIsStoredUnderItsOwnKey)
 {
-    const std::vector<std::array<QString, 5>> cases{
-        {"LDCConfig", "_ldcTitle", "textoLDC", " é ", " é "},
-        {"LDCConfig", "_ldcDescription", "descripLDC", " é ", " é "},
-        {"editEmailData", "_direccionemail", "sendEMail", " é ", "é"},
-        {"editEmailData", "_asuntoemail", "sendEMailTextAsunto", " é ", "é"},
-        {"editEmailData", "_textoemail", "sendEmailTextMensaje", " é ", "é"},
-        {"editSMSData", "_sendphonenumber", "sendPhoneNumber", " +1 ", "+1"},
-        {"editSMSData", "_sendphonetext", "sendPhoneText", " é ", "é"},
-        {"editWAData", "_watext", "sendWAppText", " é ", "é"},
+    struct Case {
+        SceneName form;
+        QString input;
+        QString key;
+        QString typed;
+        QString stored;
+    };
+    const std::vector<Case> cases{
+        {ldcConfigScene, "_ldcTitle", "textoLDC", " é ", " é "},
+        {ldcConfigScene, "_ldcDescription", "descripLDC", " é ", " é "},
+        {editEmailDataScene, "_direccionemail", "sendEMail", " é ", "é"},
+        {editEmailDataScene, "_asuntoemail", "sendEMailTextAsunto", " é ", "é"},
+        {editEmailDataScene, "_textoemail", "sendEmailTextMensaje", " é ", "é"},
+        {editSMSDataScene, "_sendphonenumber", "sendPhoneNumber", " +1 ", "+1"},
+        {editSMSDataScene, "_sendphonetext", "sendPhoneText", " é ", "é"},
+        {editWADataScene, "_watext", "sendWAppText", " é ", "é"},
     };
     for (const auto& [form, input, key, typed, stored] : cases) {
         SCOPED_TRACE(input.toStdString());
@@ -38,7 +45,7 @@ TEST_F(SettingsForms, EachInputSurvivesATurnAndIsStoredUnderItsOwnKey)
         app.rotate();
         app.rotate();
         app.tap("rightButton");
-        EXPECT_EQ(app.screen(), "view5");
+        EXPECT_EQ(app.screen(), view5Scene);
         EXPECT_EQ(app.folder.prefs()[key].toString(), stored);
     }
 }
@@ -86,7 +93,7 @@ TEST_F(SettingsForms, WhatIsTypedTurnsUpInTheNextReports)
 
 TEST_F(SettingsForms, TheNumberTakesOnlyWhatAPhoneKeypadTypes)
 {
-    app.open("editSMSData");
+    app.open(editSMSDataScene);
     typeInto("_sendphonenumber", "+34 (91) 555-12x#*");
     QGuiApplication::clipboard()->setText("9é\n8");
     app.pressKey(Qt::Key_V, Qt::ControlModifier);
@@ -98,7 +105,7 @@ TEST_F(SettingsForms, AStoredTextTooLongForItsFieldShowsCutUntilItIsEdited)
 {
     const QString address = u"someone.with.a.long.name@example.org, "_qs.repeated(3);
     app.prefs().sendEMail = address;
-    app.open("editEmailData");
+    app.open(editEmailDataScene);
     const auto shown = [this] { return app.texts().filter("someone").value(0); };
     const QString cut = shown();
     EXPECT_TRUE(cut.endsWith("...")) << cut.toStdString();
@@ -114,7 +121,7 @@ TEST_F(SettingsForms, AStoredTextTooLongForItsFieldShowsCutUntilItIsEdited)
 TEST_F(SettingsForms, AnEmptiedTextStaysEmptyAfterATurn)
 {
     app.prefs().sendWAppText = "x";
-    app.open("editWAData");
+    app.open(editWADataScene);
     app.tap("x");
     app.pressKey(Qt::Key_Backspace);
     app.rotate();
@@ -124,22 +131,22 @@ TEST_F(SettingsForms, AnEmptiedTextStaysEmptyAfterATurn)
 
 TEST_F(SettingsForms, CancelDropsTheTextsButTheSwitchHasCountedAtOnce)
 {
-    app.open("view5");
-    app.open("LDCConfig");
-    EXPECT_TRUE(app.myGlobal().scenes.isLoaded("view5"));
+    app.open(view5Scene);
+    app.open(ldcConfigScene);
+    EXPECT_TRUE(app.myGlobal().scenes.isLoaded(view5Scene));
     app.tap("LDCOnOff");
     typeInto("_ldcTitle", "Building");
     app.tap("leftButton");
     EXPECT_TRUE(app.prefs().ldc);
 
-    app.open("LDCConfig");
+    app.open(ldcConfigScene);
     EXPECT_TRUE(app.find<Switch>("LDCOnOff").isOn());
     EXPECT_FALSE(app.shows("Building"));
 }
 
 TEST_F(SettingsForms, AFailedSaveKeepsTheFormOpenAndThePreferencesAsTheyWere)
 {
-    app.open("editWAData");
+    app.open(editWADataScene);
     typeInto("_watext", "Hello");
     ASSERT_TRUE(QDir(app.folder.path()).removeRecursively());
     app.tap("rightButton");

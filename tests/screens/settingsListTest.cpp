@@ -14,7 +14,7 @@ struct SettingsList : AppTest {
 
     void tapRow(const QString& label)
     {
-        if (app.screen() != "view5")
+        if (app.screen() != view5Scene)
             app.tap("tab5");
         app.scrollTo(label);
         app.tap(label);
@@ -139,7 +139,7 @@ TEST_F(SettingsList, AMonthIsShownAndClosedWithTheChosenModeAndRounding)
     EXPECT_EQ(app.textOf("goal"), "-67:30");
 
     app.clock.setNow(app.clock.now().addMonths(1));
-    app.open("view2");
+    app.open(view2Scene);
     app.tap("rightButton");
     app.answer("YES");
     EXPECT_THAT(app.texts(), testing::IsSupersetOf({"2:30", "Regular Pioneer"}));
@@ -272,14 +272,14 @@ TEST_F(SettingsList, TheTutorialRunsOnlyUprightAndEndsWithATurn)
 
 TEST_F(SettingsList, EachFormRowOpensItsFormAndFindsTheListAsItWas)
 {
-    for (const auto& [label, form] : {std::pair("Report by Email", "editEmailData"),
-                                      {"Report by SMS", "editSMSData"},
-                                      {"Report by WhatsApp", "editWAData"},
-                                      {"Extra Hours", "LDCConfig"}}) {
+    for (const auto& [label, form] : {std::pair("Report by Email", editEmailDataScene),
+                                      {"Report by SMS", editSMSDataScene},
+                                      {"Report by WhatsApp", editWADataScene},
+                                      {"Extra Hours", ldcConfigScene}}) {
         tapRow(label);
         EXPECT_EQ(app.screen(), form);
         app.tap("rightButton");
-        EXPECT_EQ(app.screen(), "view5");
+        EXPECT_EQ(app.screen(), view5Scene);
         EXPECT_TRUE(app.shows(label));
     }
 }
@@ -308,7 +308,7 @@ TEST_F(SettingsList, NoLabelIsCutOrRunsIntoItsValueInAnyLanguage)
     app.resize({320, 480});
     for (const QString& code : langIndex) {
         app.prefs().langInUse = code;
-        app.open("view5");
+        app.open(view5Scene);
         auto& list = app.find<TableView>("list");
         ASSERT_EQ(list.rowCount(), 32);
         for (int row = 1; row <= list.rowCount(); ++row) {

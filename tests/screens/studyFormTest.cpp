@@ -7,14 +7,16 @@ namespace {
 struct StudyForms : AppTest {
     void openAddForm()
     {
-        app.open("seleccionaEstudiantes");
+        app.open(seleccionaEstudiantesScene);
         app.tap("rightButton");
     }
 
     void openEditForm(std::optional<int> id)
     {
-        app.open("editEstudianteSimple",
-                 SceneParams{.escena = "seleccionaEstudiantes", .estId = id});
+        EditEstudianteSimple::Params params{.opening = {.escena = seleccionaEstudiantesScene}};
+        if (id)
+            params.estId = *id;
+        app.open(editEstudianteSimpleScene, params);
     }
 
     void typeInto(const QString& id, const QString& text)
@@ -38,7 +40,7 @@ TEST_F(StudyForms, ANewStudyIsStoredTrimmedAndListedAsTyped)
     typeInto("_historia", "\nCafé\n한\n");
     app.tap("rightButton");
 
-    EXPECT_EQ(app.screen(), "seleccionaEstudiantes");
+    EXPECT_EQ(app.screen(), seleccionaEstudiantesScene);
     EXPECT_TRUE(app.shows("O'Brien <b>"));
     EXPECT_EQ(stored(1), (Persona{.id = 1,
                                   .nombre = "O'Brien <b>",
@@ -57,7 +59,7 @@ TEST_F(StudyForms, ABlankNameIsRefusedAndCancelStoresNothing)
 
     typeInto("_nombre", "Ana");
     app.tap("leftButton");
-    EXPECT_EQ(app.screen(), "seleccionaEstudiantes");
+    EXPECT_EQ(app.screen(), seleccionaEstudiantesScene);
     EXPECT_THAT(names(), IsEmpty());
 }
 
@@ -80,7 +82,7 @@ TEST_F(StudyForms, AnEditSurvivesATurnAndKeepsTheFieldsThatTheFormDoesNotShow)
     app.rotate();
     app.tap("rightButton");
     EXPECT_EQ(stored(id), expected);
-    EXPECT_EQ(app.screen(), "seleccionaEstudiantes");
+    EXPECT_EQ(app.screen(), seleccionaEstudiantesScene);
 }
 
 TEST_F(StudyForms, AnEditOfALongStudyKeepsAllOfEachTextThatTheFormDidNotRead)
@@ -103,7 +105,7 @@ TEST_F(StudyForms, AnEditOfALongStudyKeepsAllOfEachTextThatTheFormDidNotRead)
 TEST_F(StudyForms, ARefusedWriteKeepsTheFormOpenWithWhatWasTyped)
 {
     const auto saveAtTheSecondTry = [this](const QString& shownName) {
-        const QString form = app.screen();
+        const SceneName form = app.screen();
         typeInto("_nombre", "A");
         app.folder.refuseWrites("personas");
         app.tap("rightButton");
@@ -125,7 +127,7 @@ TEST_F(StudyForms, ARefusedWriteKeepsTheFormOpenWithWhatWasTyped)
     app.tap("leftButton");
     app.answer(app.text("si"));
     EXPECT_EQ(app.alertTitle(), app.text("saveError", 1));
-    EXPECT_EQ(app.screen(), "editEstudianteSimple");
+    EXPECT_EQ(app.screen(), editEstudianteSimpleScene);
 }
 
 TEST_F(StudyForms, APersonWhoCannotBeReadIsNotOfferedForEditing)
@@ -134,7 +136,7 @@ TEST_F(StudyForms, APersonWhoCannotBeReadIsNotOfferedForEditing)
     app.folder.sql("ALTER TABLE personas RENAME TO away");
     openEditForm(id);
     EXPECT_EQ(app.alertTitle(), app.text("readError", 1));
-    EXPECT_EQ(app.screen(), "seleccionaEstudiantes");
+    EXPECT_EQ(app.screen(), seleccionaEstudiantesScene);
 }
 
 TEST_F(StudyForms, OnlyAStudyThatNoStoredDayListsIsDeletedAndOnlyOnYes)
@@ -155,7 +157,7 @@ TEST_F(StudyForms, OnlyAStudyThatNoStoredDayListsIsDeletedAndOnlyOnYes)
     app.tap("leftButton");
     app.answer(app.text("si"));
     EXPECT_THAT(names(), ElementsAre("Ana"));
-    EXPECT_EQ(app.screen(), "seleccionaEstudiantes");
+    EXPECT_EQ(app.screen(), seleccionaEstudiantesScene);
 }
 
 TEST_F(StudyForms, WithoutAStoredPersonNothingIsWrittenOrDeleted)
@@ -165,12 +167,12 @@ TEST_F(StudyForms, WithoutAStoredPersonNothingIsWrittenOrDeleted)
         openEditForm(id);
         typeInto("_nombre", "Tom");
         app.tap("rightButton");
-        EXPECT_EQ(app.screen(), "seleccionaEstudiantes");
+        EXPECT_EQ(app.screen(), seleccionaEstudiantesScene);
 
         openEditForm(id);
         app.tap("leftButton");
         app.answer(app.text("si"));
-        EXPECT_EQ(app.screen(), "seleccionaEstudiantes");
+        EXPECT_EQ(app.screen(), seleccionaEstudiantesScene);
         EXPECT_THAT(names(), ElementsAre("Ana"));
     }
 }

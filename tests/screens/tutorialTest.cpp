@@ -26,7 +26,7 @@ public:
         app_.prefs().theme = "IOS";
         app_.device.statusBarRoom = 26;
         app_.stage().root().setY(-2);
-        app_.open("view1");
+        app_.open(view1Scene);
         app_.tap(app_.text(tab));
         if (selected)
             app_.tapAt({160, 165});
@@ -217,10 +217,10 @@ TEST_F(Tutorial, TheOfferWaitsForAnUprightWindow)
     EXPECT_TRUE(app.shows(app.text("deviceVertical")));
     EXPECT_TRUE(offerIsStored());
 
-    app.open("view1");
+    app.open(view1Scene);
     EXPECT_EQ(app.alertCount(), 0);
     app.rotate();
-    app.open("view1");
+    app.open(view1Scene);
     EXPECT_EQ(app.alertTitle(), app.text("deseaTutorial", 1));
 }
 
@@ -313,7 +313,7 @@ TEST(TutorialPictures, ShowTheScreensInTheInterfaceLanguageOnToday)
     screens.device.statusBarRoom = 26;
     screens.restart();
     screens.stage().root().setY(-2);
-    screens.open("view1");
+    screens.open(view1Scene);
     screens.tap(screens.text("mes"));
     ASSERT_EQ(screens.title(), "Май 2026");
     const QImage expected = screens.stage().picture(1);
@@ -321,7 +321,7 @@ TEST(TutorialPictures, ShowTheScreensInTheInterfaceLanguageOnToday)
     AppDriver app({.now = now, .size = size});
     app.prefs().langInUse = "ru";
     app.myGlobal().ajustaFont();
-    app.open("view1");
+    app.open(view1Scene);
     const TutorialOverlay& overlay = runTutorial(app.myGlobal(), app.stage().overlayLayer());
     app.settle();
     const QString month = overlay.pictures().imageOf(TutorialPicture::month);

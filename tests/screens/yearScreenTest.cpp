@@ -171,7 +171,7 @@ TEST_F(MonthEditors, AddingStartsFromTheLatestFreeMonth)
     app.prefs().ldc = true;
     app.tap("leftButton");
     app.tapAt({100, 100});
-    EXPECT_EQ(app.screen(), "view3");
+    EXPECT_EQ(app.screen(), view3Scene);
 
     app.tap("leftButton");
     app.rotate();
@@ -185,7 +185,7 @@ TEST_F(MonthEditors, AddingStartsFromTheLatestFreeMonth)
     EXPECT_EQ(app.textOf("timeHours"), "130");
     EXPECT_EQ(app.textOf("timeLDCMinutes"), "45");
     app.tap("rightButton");
-    EXPECT_EQ(app.screen(), "view3");
+    EXPECT_EQ(app.screen(), view3Scene);
     EXPECT_EQ(stored(2), (MonthData{.id = 2,
                                     .month = 2,
                                     .year = 2018,
@@ -245,8 +245,8 @@ TEST_F(MonthEditors, StayOpenWhenAWriteFails)
 
 TEST_F(MonthEditors, EditingAMonthWithoutARecordGoesBack)
 {
-    app.open("editMonth", SceneParams{.mes = 2, .year = 2018});
-    EXPECT_EQ(app.screen(), "view3");
+    app.open(editMonthScene, {.mes = 2, .year = 2018});
+    EXPECT_EQ(app.screen(), view3Scene);
 }
 
 } // namespace

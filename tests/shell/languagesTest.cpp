@@ -131,7 +131,7 @@ TEST_P(EachLanguage, FitsASmallPhoneOnEveryScreen)
         app.prefs().langInUse = GetParam();
         storeSampleRecords(app);
         app.myGlobal().ajustaFont();
-        app.open("view1");
+        app.open(view1Scene);
         stop.reach(app);
         EXPECT_THAT(misfits(app), IsEmpty()) << stop.name.toStdString();
     }
@@ -143,10 +143,10 @@ TEST_P(EachLanguage, CountsTheLimitOfADiscardedTimerInAUnitThatTakesAnyNumber)
         AppDriver app;
         app.prefs().langInUse = GetParam();
         app.prefs().maxCounterTime = limit;
-        app.open("view1");
+        app.open(view1Scene);
         startTimer(app.prefs(), app.clock.now());
         app.clock.setNow(app.clock.now().addSecs(3600LL * limit));
-        app.open("view1");
+        app.open(view1Scene);
         const QString message = app.alert().message();
         EXPECT_EQ(message, joinedWords({app.text("cronoMarcha", 2), QString::number(limit),
                                         app.text("horasCorto"), app.text("cronoMarcha", 3)}));
@@ -162,7 +162,7 @@ TEST_P(EachLanguage, NamesTheEntriesOfTheEditMenuOfATextInput)
     AppDriver app;
     app.prefs().langInUse = GetParam();
     app.myGlobal().ajustaFont();
-    app.open("addEstudianteSimple");
+    app.open(addEstudianteSimpleScene);
     app.tap("_nombre");
     app.stage().keyboardFocus()->showEditMenu({});
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());

@@ -1,4 +1,5 @@
 #include "core/day.h"
+#include "shell/rebote.h"
 #include "testing.h"
 
 #include <QFile>
@@ -53,7 +54,7 @@ TEST_F(StartUp, ChecksCountsAndSavesOnlyOnceTheDayScreenIsShown)
     app.folder.writePrefs(returning.toJson());
     app.stage().window().hide();
     app.start();
-    EXPECT_EQ(app.screen(), "view1");
+    EXPECT_EQ(app.screen(), view1Scene);
     EXPECT_EQ(app.prefs().arranquesLimpieza, 3);
     EXPECT_EQ(app.folder.prefs()["arranquesLimpieza"], 3);
     app.stage().window().show();
@@ -241,7 +242,7 @@ using Shell = AppTest;
 TEST_F(Shell, ASizeChangeMovesTheTabBarAndKeepsItsHighlight)
 {
     app.tap("tab2");
-    app.open("view1");
+    app.open(view1Scene);
     app.rotate();
     EXPECT_EQ(app.myGlobal().tabBar->selected(), 1);
     EXPECT_EQ(app.myGlobal().tabBar->frame(), QRectF(0, 310, 640, 52));
@@ -254,9 +255,9 @@ TEST_F(Shell, ASizeChangeMovesTheTabBarAndKeepsItsHighlight)
 TEST_F(Shell, TheRelayScreenBuildsAScreenAfresh)
 {
     app.prefs().ldc = true;
-    app.open("rebote", SceneParams{.escena = "view1"});
+    app.open(reboteScene, {.escena = dayTabScene});
     EXPECT_TRUE(app.shows("minMasLDC"));
-    EXPECT_FALSE(app.myGlobal().scenes.isLoaded("rebote"));
+    EXPECT_FALSE(app.myGlobal().scenes.isLoaded(reboteScene));
 }
 
 TEST_F(Shell, ListensForAPositionUntilItHasAGoodOne)

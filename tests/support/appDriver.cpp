@@ -39,9 +39,9 @@ void AppDriver::restart()
     start();
 }
 
-void AppDriver::open(const QString& screen, std::optional<SceneParams> params)
+void AppDriver::open(SceneName screen)
 {
-    myGlobal_->scenes.goTo(screen, Slide::none, params ? std::any(*params) : std::any());
+    myGlobal_->scenes.goTo(screen);
     settle();
 }
 
@@ -63,8 +63,7 @@ void AppDriver::openDay(DayData day)
 {
     storeDay(std::move(day));
     prefs().isDayActive = true;
-    myGlobal_->flagCalendar = true;
-    open("view1");
+    open(view1Scene, {.keepDay = true});
 }
 
 DayData AppDriver::storedDay() const

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "screens/screens.h"
 #include "shell/myGlobal.h"
-#include "shell/sceneParams.h"
 #include "support/folder.h"
 #include "support/stageDriver.h"
 
@@ -53,8 +53,14 @@ public:
     }
 
     /// Goes straight to a screen. One that is showing is built afresh.
-    void open(const QString& screen, std::optional<SceneParams> params = {});
-    [[nodiscard]] QString screen() const { return myGlobal_->scenes.currentName(); }
+    void open(SceneName screen);
+    template <class Params>
+    void open(SceneOf<Params> screen, std::type_identity_t<Params> params)
+    {
+        myGlobal_->scenes.goTo(screen, Slide::none, std::move(params));
+        settle();
+    }
+    [[nodiscard]] SceneName screen() const { return myGlobal_->scenes.currentName(); }
     [[nodiscard]] QString title() const { return textOf("title"); }
 
     /// Stores a day, by default today, and makes its month the one in progress.

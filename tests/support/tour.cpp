@@ -15,26 +15,31 @@ struct Stops {
 };
 
 /// Opens a screen while no records can be read, and answers the notice that says so.
-void openUnread(AppDriver& app, const QString& screen, std::optional<SceneParams> params = {})
+void openUnread(AppDriver& app, const std::function<void()>& open)
 {
     for (const QString table : {"period", "year", "personas"})
         app.folder.sql(u"ALTER TABLE %1 RENAME TO unread%1"_qs.arg(table));
-    app.open(screen, std::move(params));
+    open();
     app.answer();
+}
+
+void openUnread(AppDriver& app, SceneName screen)
+{
+    openUnread(app, [&] { app.open(screen); });
 }
 
 void addDayStops(Stops& stops)
 {
-    stops.add("day", [](AppDriver& app) { app.open("view1"); });
+    stops.add("day", [](AppDriver& app) { app.open(view1Scene); });
     stops.add("day-all-modes", [](AppDriver& app) {
         Preferences& prefs = app.prefs();
         prefs.ldc = prefs.userLeftHand = prefs.efecto3D = prefs.calculator = true;
         prefs.autoSave = false;
-        app.open("view1");
+        app.open(view1Scene);
     });
     stops.add("day-timer", [](AppDriver& app) {
         app.prefs().ldc = true;
-        app.open("view1");
+        app.open(view1Scene);
         app.tap("rightButton");
         app.tap(app.text("crono", 1));
         app.clock.setNow(app.clock.now().addSecs(5000));
@@ -43,37 +48,37 @@ void addDayStops(Stops& stops)
     });
     stops.add("day-timer-limit", [](AppDriver& app) {
         app.prefs().maxCounterTime = 1;
-        app.open("view1");
+        app.open(view1Scene);
         app.tap("rightButton");
         app.tap(app.text("crono", 1));
         app.clock.setNow(app.clock.now().addSecs(7200));
-        app.open("view1");
+        app.open(view1Scene);
     });
     stops.add("day-keyboard", [](AppDriver& app) {
         app.prefs().calculator = true;
-        app.open("view1");
+        app.open(view1Scene);
         app.tap("minKeyb");
     });
     stops.add("day-month-over", [](AppDriver& app) {
         app.clock.setNow(app.clock.now().addMonths(1));
-        app.open("view1");
+        app.open(view1Scene);
     });
-    stops.add("day-picker", [](AppDriver& app) { app.open("seleccionaDia1"); });
+    stops.add("day-picker", [](AppDriver& app) { app.open(seleccionaDia1Scene); });
     stops.add("day-picker-selected", [](AppDriver& app) {
         app.prefs().ldc = true;
-        app.open("seleccionaDia1");
+        app.open(seleccionaDia1Scene);
         app.tap("12");
     });
     stops.add("day-picker-turned", [](AppDriver& app) {
-        app.open("seleccionaDia1");
+        app.open(seleccionaDia1Scene);
         app.tap("12");
         app.rotate();
         app.rotate();
     });
-    stops.add("day-picker-unread", [](AppDriver& app) { openUnread(app, "seleccionaDia1"); });
-    stops.add("studies-picker", [](AppDriver& app) { app.open("seleccionaEstudiantes"); });
+    stops.add("day-picker-unread", [](AppDriver& app) { openUnread(app, seleccionaDia1Scene); });
+    stops.add("studies-picker", [](AppDriver& app) { app.open(seleccionaEstudiantesScene); });
     stops.add("studies-picker-unread",
-              [](AppDriver& app) { openUnread(app, "seleccionaEstudiantes"); });
+              [](AppDriver& app) { openUnread(app, seleccionaEstudiantesScene); });
 }
 
 void showAllFigures(AppDriver& app)
@@ -95,7 +100,7 @@ void addMonthAndYearStops(Stops& stops)
         must(app.store().deleteAllDayData());
         app.tap("tab2");
     });
-    stops.add("month-unread", [](AppDriver& app) { openUnread(app, "view2"); });
+    stops.add("month-unread", [](AppDriver& app) { openUnread(app, view2Scene); });
     stops.add("month-closing", [](AppDriver& app) {
         app.prefs().precuModePersonalActive = false;
         app.clock.setNow(app.clock.now().addMonths(1));
@@ -115,7 +120,7 @@ void addMonthAndYearStops(Stops& stops)
         app.tap("rowTitle");
         app.tap("rightButton");
     });
-    stops.add("year-unread", [](AppDriver& app) { openUnread(app, "view3"); });
+    stops.add("year-unread", [](AppDriver& app) { openUnread(app, view3Scene); });
     stops.add("year-empty", [](AppDriver& app) {
         app.folder.sql("DELETE FROM year");
         app.prefs().isPeriodActive = false;
@@ -128,24 +133,24 @@ void addMonthAndYearStops(Stops& stops)
     });
     stops.add("month-edit", [](AppDriver& app) {
         app.tap("tab3");
-        app.open("editMonth", SceneParams{.mes = 12, .year = 2017});
+        app.open(editMonthScene, {.mes = 12, .year = 2017});
     });
     stops.add("month-edit-unread", [](AppDriver& app) {
         app.tap("tab3");
-        openUnread(app, "editMonth", SceneParams{.mes = 12, .year = 2017});
+        openUnread(app, [&] { app.open(editMonthScene, {.mes = 12, .year = 2017}); });
     });
     stops.add("month-edit-all-modes", [](AppDriver& app) {
         showAllFigures(app);
         must(app.store().saveMonthData(
             2018, 1, {.horas = 128, .minutos = 40, .precursor = 9, .horas2 = 104}));
         app.tap("tab3");
-        app.open("editMonth", SceneParams{.mes = 1, .year = 2018});
+        app.open(editMonthScene, {.mes = 1, .year = 2018});
     });
 }
 
 void addPeopleListStops(Stops& stops)
 {
-    const auto add = [&](const QString& name, const QString& screen, const QStringList& taps) {
+    const auto add = [&](const QString& name, SceneName screen, const QStringList& taps) {
         stops.add(name, [=](AppDriver& app) {
             storeAdvancedRecords(app);
             app.open(screen);
@@ -153,53 +158,54 @@ void addPeopleListStops(Stops& stops)
                 app.tap(target);
         });
     };
-    const auto addEmpty = [&](const QString& name, const QString& screen) {
+    const auto addEmpty = [&](const QString& name, SceneName screen) {
         stops.add(name, [=](AppDriver& app) {
             app.folder.sql("DELETE FROM personas");
             app.open(screen);
         });
     };
-    add("studies", "view4simple", {});
-    add("studies-selected", "view4simple", {"Daniel Okafor"});
-    addEmpty("studies-empty", "view4simple");
-    stops.add("studies-unread", [](AppDriver& app) { openUnread(app, "view4simple"); });
-    add("page-studies", "view4estudiantes", {"Ana Ruiz", "rightButton"});
-    add("page-studies-actions", "view4estudiantes", {"rightButton"});
-    add("page-menu", "view4estudiantes", {"leftButton"});
-    add("page-visits", "view4revisitas", {"Luis Ortega"});
-    add("page-visits-actions", "view4revisitas", {"rightButton"});
-    add("page-territories", "view4territorios", {"7 Market Square"});
-    add("page-territories-actions", "view4territorios", {"rightButton"});
-    addEmpty("page-territories-empty", "view4territorios");
-    add("spoken-languages", "persIdiomaManage", {"Mandarin"});
+    add("studies", view4simpleScene, {});
+    add("studies-selected", view4simpleScene, {"Daniel Okafor"});
+    addEmpty("studies-empty", view4simpleScene);
+    stops.add("studies-unread", [](AppDriver& app) { openUnread(app, view4simpleScene); });
+    add("page-studies", view4estudiantesScene, {"Ana Ruiz", "rightButton"});
+    add("page-studies-actions", view4estudiantesScene, {"rightButton"});
+    add("page-menu", view4estudiantesScene, {"leftButton"});
+    add("page-visits", view4revisitasScene, {"Luis Ortega"});
+    add("page-visits-actions", view4revisitasScene, {"rightButton"});
+    add("page-territories", view4territoriosScene, {"7 Market Square"});
+    add("page-territories-actions", view4territoriosScene, {"rightButton"});
+    addEmpty("page-territories-empty", view4territoriosScene);
+    add("spoken-languages", persIdiomaManageScene, {"Mandarin"});
     stops.add("page-studies-locating", [](AppDriver& app) {
         app.prefs().filEstOrden = "GPS";
-        app.open("view4estudiantes");
+        app.open(view4estudiantesScene);
     });
 }
 
 void addFormStops(Stops& stops)
 {
-    stops.add("study-add", [](AppDriver& app) { app.open("addEstudianteSimple"); });
+    stops.add("study-add", [](AppDriver& app) { app.open(addEstudianteSimpleScene); });
     stops.add("study-edit", [](AppDriver& app) {
         app.prefs().efecto3D = true;
-        app.open("editEstudianteSimple", SceneParams{.estId = 1});
+        app.open(editEstudianteSimpleScene, {.estId = 1});
     });
     stops.add("study-typing", [](AppDriver& app) {
-        app.open("editEstudianteSimple", SceneParams{.estId = 1});
+        app.open(editEstudianteSimpleScene, {.estId = 1});
         app.scrollTo("_historia");
         app.tap("_historia");
         app.type("Asked about the next lesson.\nCall first.");
     });
-    for (const QString form : {"LDCConfig", "editEmailData", "editSMSData", "editWAData"})
-        stops.add("form-" + form, [form](AppDriver& app) { app.open(form); });
+    for (const SceneName form :
+         {ldcConfigScene, editEmailDataScene, editSMSDataScene, editWADataScene})
+        stops.add("form-" + form.toString(), [form](AppDriver& app) { app.open(form); });
 }
 
 void addAdvancedFormStops(Stops& stops)
 {
     const auto openFullForm = [](AppDriver& app) {
         app.prefs().advancedMode = true;
-        app.open("addEstudiante", SceneParams{.escena = "view4"});
+        app.open(addEstudianteScene, {.opening = {.escena = view4Scene}});
     };
     for (const QString item : {"_nombre", "_direccion2", "_direccionnotas", "_estudioseguiren",
                                "23_8", "despertad6", "_historia"}) {
@@ -214,18 +220,17 @@ void addAdvancedFormStops(Stops& stops)
         app.tap("selIdioma");
     });
 
-    stops.add("language-add", [](AppDriver& app) { app.open("persIdiomaAdd"); });
+    stops.add("language-add", [](AppDriver& app) { app.open(persIdiomaAddScene); });
     stops.add("language-edit", [](AppDriver& app) {
-        app.open("persIdiomaEdit", SceneParams{.id = 1,
-                                               .nombreidioma = app.text("idiomaLocal", 1),
-                                               .notas = app.text("idiomaLocal", 2)});
+        app.open(persIdiomaEditScene, {.id = 1,
+                                       .nombreidioma = app.text("idiomaLocal", 1),
+                                       .notas = app.text("idiomaLocal", 2)});
     });
-    stops.add("territory-add", [](AppDriver& app) { app.open("territAdd"); });
+    stops.add("territory-add", [](AppDriver& app) { app.open(territAddScene); });
     stops.add("territory-edit", [](AppDriver& app) {
         app.prefs().efecto3D = true;
-        app.open(
-            "territEdit",
-            SceneParams{.id = 1, .nombre = "12 Riverside", .notas = "From the bridge to the mill"});
+        app.open(territEditScene,
+                 {.id = 1, .nombre = "12 Riverside", .notas = "From the bridge to the mill"});
     });
 }
 
@@ -272,7 +277,7 @@ void addTutorialStops(Stops& stops)
 {
     const auto offer = [](AppDriver& app) {
         app.prefs().showTutorial = true;
-        app.open("view1");
+        app.open(view1Scene);
     };
     stops.add("tutorial-offer", offer);
     for (const int step : {0, 3, 15, 29}) {

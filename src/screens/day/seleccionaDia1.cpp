@@ -1,6 +1,7 @@
 #include "screens/day/seleccionaDia1.h"
 
 #include "core/day.h"
+#include "screens/screens.h"
 
 namespace tallyra {
 
@@ -144,8 +145,7 @@ void SeleccionaDia1::accept()
 
 void SeleccionaDia1::backToDay()
 {
-    myGlobal.flagCalendar = true;
-    goTo("view1");
+    goTo(view1Scene, Slide::none, {.keepDay = true});
 }
 
 } // namespace tallyra

@@ -2,6 +2,7 @@
 
 #include "core/day.h"
 #include "core/personOrder.h"
+#include "screens/screens.h"
 
 namespace tallyra {
 
@@ -44,7 +45,6 @@ void SeleccionaEstudiantes::drawRow(Node& group, int row)
 void SeleccionaEstudiantes::rowReleased(int row)
 {
     myGlobal.days().toggleStudy(studies_, atRow(studies_, row).id);
-    myGlobal.flagCalendar = true;
     savePreferences();
     navBar().changeText(title());
     list().reload();
@@ -59,14 +59,16 @@ QString SeleccionaEstudiantes::title() const
 
 void SeleccionaEstudiantes::backToDay()
 {
-    myGlobal.flagCalendar = true;
-    goTo("view1", Slide::right);
+    goTo(view1Scene, Slide::right, {.keepDay = true});
 }
 
 void SeleccionaEstudiantes::addStudy()
 {
-    goTo(prefs.advancedMode ? "addEstudiante" : "addEstudianteSimple", Slide::left,
-         {.escena = name(), .slide = Slide::right, .destroy = true});
+    const FormScreen::Opening opening{.escena = name(), .slide = Slide::right, .destroy = true};
+    if (prefs.advancedMode)
+        goTo(addEstudianteScene, Slide::left, {.opening = opening});
+    else
+        goTo(addEstudianteSimpleScene, Slide::left, {.opening = opening});
 }
 
 } // namespace tallyra

@@ -1,12 +1,13 @@
 #include "screens/day/view1.h"
 
+#include "screens/screens.h"
 #include "shell/tutorial.h"
 
 namespace tallyra {
 
 void View1::create()
 {
-    std::ignore = readable(myGlobal.days().enter(today_, myGlobal.flagCalendar));
+    std::ignore = readable(myGlobal.days().enter(today_, keepsDay()));
     savePreferences();
     myGlobal.mainChangeButtons(prefs.activeDay);
 
@@ -21,11 +22,12 @@ void View1::create()
 void View1::didShow()
 {
     Screen::didShow();
-    const bool cameForTheDay = std::exchange(myGlobal.flagCalendar, false);
+    const bool cameForTheDay = keepsDay();
+    builds_->keepDay = false;
     if (!cameForTheDay && isClosingReminderDue(prefs, today_))
         showNoticeOf("mesTerminado");
     checkTimerOnEntry();
-    if (params() != nullptr && params()->startTimer)
+    if (const auto* given = paramsAs<Params>(); given != nullptr && given->startTimer)
         startCrono();
     if (prefs.showTutorial && !stage().isLandscape())
         offerTutorial();
@@ -37,9 +39,15 @@ void View1::willHide()
     rows_->pauseHourglass();
 }
 
+bool View1::keepsDay() const
+{
+    const auto* given = paramsAs<Params>();
+    return builds_->keepDay || (given != nullptr && given->keepDay);
+}
+
 void View1::reCreate()
 {
-    myGlobal.flagCalendar = true;
+    builds_->keepDay = true;
     myGlobal.days().holdActive();
     Screen::reCreate();
 }
@@ -182,7 +190,7 @@ void View1::showWarnings(const DaySaved& saved) const
 
 void View1::openDayPicker()
 {
-    const auto open = [this] { goTo("seleccionaDia1"); };
+    const auto open = [this] { goTo(seleccionaDia1Scene); };
     switch (dayPickerOpening(prefs)) {
     case DayPickerOpening::never:
         break;
@@ -199,7 +207,7 @@ void View1::openStudiesPicker()
 {
     myGlobal.days().holdActive();
     savePreferences();
-    goTo("seleccionaEstudiantes", Slide::left);
+    goTo(seleccionaEstudiantesScene, Slide::left);
 }
 
 } // namespace tallyra

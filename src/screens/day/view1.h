@@ -8,7 +8,23 @@ namespace tallyra {
 /// The day screen: edits the working copy of the active day, saves it, and runs the work timer.
 class View1 final : public Screen {
 public:
-    using Screen::Screen;
+    struct Params {
+        /// Keep the day being edited rather than go back to today, and give no notice that the
+        /// month is over. The screens that choose a day or its studies open this one so.
+        bool keepDay = false;
+        /// Start the work timer once shown, if the day is today.
+        bool startTimer = false;
+    };
+
+    /// What outlasts each build of the screen, which every other screen removes. A rebuild for a
+    /// new size keeps the day, and so does the next entry, however it comes.
+    struct Builds {
+        bool keepDay = false;
+    };
+
+    View1(MyGlobal& shared, std::shared_ptr<Builds> builds)
+        : Screen(shared), builds_(std::move(builds))
+    {}
 
     void create() override;
     void didShow() override;
@@ -49,6 +65,9 @@ private:
     void stopCronoSilently();
     void timerStopped();
 
+    [[nodiscard]] bool keepsDay() const;
+
+    const std::shared_ptr<Builds> builds_;
     const QDate today_ = clock().today();
     DayRows* rows_ = nullptr;
     Ref<DropDown> timerMenu_;

@@ -1,6 +1,7 @@
 #include "core/language.h"
 #include "core/workTimer.h"
 #include "screens/day/view1.h"
+#include "screens/screens.h"
 
 namespace tallyra {
 
@@ -78,7 +79,7 @@ void View1::startCrono()
     // The screen has stood open past midnight, and a timer on its day would start a day late. The
     // screen is made afresh for the new day, and starts it there.
     if (clock().today() != today_) {
-        goTo(name(), Slide::none, {.startTimer = true});
+        goTo(view1Scene, Slide::none, {.startTimer = true});
         return;
     }
     myGlobal.days().startTimer(clock().now());

@@ -1,6 +1,7 @@
 #include "screens/month-year/monthEditor.h"
 
 #include "core/month.h"
+#include "screens/screens.h"
 
 #include <cmath>
 
@@ -56,14 +57,20 @@ void MonthEditor::reCreate()
     Screen::reCreate();
 }
 
+void MonthEditor::backToYear() const
+{
+    goTo(view3Scene, Slide::right);
+}
+
 void MonthEditor::loadRecord()
 {
-    if (params() == nullptr) {
+    const auto* given = paramsAs<EditParams>();
+    if (given == nullptr) {
         backToYear();
         return;
     }
-    record_.year = params()->year;
-    record_.month = params()->mes;
+    record_.year = given->year;
+    record_.month = given->mes;
     const auto read = readForShowing(myGlobal.months().month(record_.year, record_.month));
     unreadRecord_ = !read;
     if (unreadRecord_) {
@@ -80,11 +87,12 @@ void MonthEditor::loadRecord()
 
 void MonthEditor::chooseMonth()
 {
-    if (params() == nullptr || params()->listaMeses.empty()) {
+    const auto* given = paramsAs<AddParams>();
+    if (given == nullptr || given->listaMeses.empty()) {
         backToYear();
         return;
     }
-    const std::vector<YearMonth>& months = params()->listaMeses;
+    const std::vector<YearMonth>& months = given->listaMeses;
     QStringList titles;
     for (const auto [year, mes] : months)
         titles << monthTitle(language(), mes, year);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/day.h"
+#include "core/serviceYear.h"
 #include "shell/figureRows.h"
 #include "shell/screen.h"
 
@@ -10,6 +11,15 @@ namespace tallyra {
 class MonthEditor final : public Screen {
 public:
     enum class Mode { add, edit };
+    /// The months that may be added, oldest first.
+    struct AddParams {
+        std::vector<YearMonth> listaMeses;
+    };
+    /// The month to edit.
+    struct EditParams {
+        int mes = 0;
+        int year = 0;
+    };
 
     MonthEditor(MyGlobal& shared, Mode mode);
 
@@ -53,7 +63,7 @@ private:
 
     void save();
     void askToDelete();
-    void backToYear() const { goTo("view3", Slide::right); }
+    void backToYear() const;
 
     const Mode mode_;
     /// Whole, so that saving keeps what the screen does not show.

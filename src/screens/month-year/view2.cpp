@@ -2,6 +2,7 @@
 
 #include "core/day.h"
 #include "core/month.h"
+#include "screens/screens.h"
 
 namespace tallyra {
 namespace {
@@ -107,8 +108,7 @@ void View2::openSelectedDay()
         showNoticeOf(*refusal);
     } else if (readable(myGlobal.days().hold(selectedDate_))) {
         savePreferences();
-        myGlobal.flagCalendar = true;
-        goTo("view1");
+        goTo(view1Scene, Slide::none, {.keepDay = true});
     }
 }
 
@@ -131,7 +131,7 @@ void View2::closeMonth()
         showNotice(title.join(' '), text("minutesSaved", 3));
     }
     myGlobal.mainChangeButtons3(prefs.activeDay);
-    goTo("view3");
+    goTo(view3Scene);
 }
 
 } // namespace tallyra

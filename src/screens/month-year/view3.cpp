@@ -1,6 +1,7 @@
 #include "screens/month-year/view3.h"
 
 #include "core/month.h"
+#include "screens/screens.h"
 
 namespace tallyra {
 
@@ -144,7 +145,7 @@ void View3::openEditor()
     if (prefs.protectedMode)
         showNoticeOf("protectedModeOn");
     else if (editar())
-        goTo("editMonth", Slide::left, {.mes = selected_.month, .year = selected_.year});
+        goTo(editMonthScene, Slide::left, {.mes = selected_.month, .year = selected_.year});
     else
         offerMonthsToAdd();
 }
@@ -159,7 +160,7 @@ void View3::offerMonthsToAdd()
     if (listaMeses.empty())
         showNoticeOf("noHayMeses");
     else
-        goTo("addMonth", Slide::left, {.listaMeses = listaMeses});
+        goTo(addMonthScene, Slide::left, {.listaMeses = listaMeses});
 }
 
 void View3::sendReportMail() const

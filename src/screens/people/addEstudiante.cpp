@@ -35,17 +35,18 @@ void AddEstudiante::create()
 void AddEstudiante::willShow()
 {
     FormScreen::willShow();
-    if (params() == nullptr)
+    const auto* given = paramsAs<Params>();
+    if (given == nullptr)
         return;
-    if (!params()->nombreNuevoIdioma.isEmpty())
-        choose(language_, params()->nombreNuevoIdioma, params()->idNuevoIdioma);
-    if (!params()->nombreNuevoTerritorio.isEmpty())
-        choose(territory_, params()->nombreNuevoTerritorio, params()->idNuevoTerritorio);
+    if (!given->nombreNuevoIdioma.isEmpty())
+        choose(language_, given->nombreNuevoIdioma, given->idNuevoIdioma);
+    if (!given->nombreNuevoTerritorio.isEmpty())
+        choose(territory_, given->nombreNuevoTerritorio, given->idNuevoTerritorio);
 }
 
 void AddEstudiante::didShow()
 {
-    FormScreen::didShow();
+    takeOpening<Params>();
     myGlobal.scenes.removeHidden();
 }
 
@@ -101,11 +102,6 @@ void AddEstudiante::openTerritoryWheel()
         showNotice(text("datosterritorio", 5));
     else
         openWheel(territory_, *names, *ids);
-}
-
-void AddEstudiante::openSubForm(const QString& screen) const
-{
-    goTo(screen, Slide::right, {.escena = name(), .slide = Slide::left, .destroy = false});
 }
 
 void AddEstudiante::lookUpAddress()

@@ -9,6 +9,15 @@ namespace tallyra {
 /// The full person form of the advanced mode: records a study with every detail.
 class AddEstudiante final : public FormScreen {
 public:
+    /// What it is opened with, or what its sub-form of a language or a territory has just stored.
+    struct Params {
+        Opening opening;
+        QString nombreNuevoIdioma;
+        int idNuevoIdioma = 0;
+        QString nombreNuevoTerritorio;
+        int idNuevoTerritorio = 0;
+    };
+
     explicit AddEstudiante(MyGlobal& shared);
 
     void create() override;
@@ -46,7 +55,13 @@ private:
     void openWheel(Choice& choice, const QStringList& names, const std::vector<int>& ids);
     void openLanguageWheel();
     void openTerritoryWheel();
-    void openSubForm(const QString& screen) const;
+    /// Stays behind it, hidden, with all that has been typed.
+    template <class Params>
+    void openSubForm(SceneOf<Params> screen) const
+    {
+        goTo(screen, Slide::right,
+             {.opening = {.escena = name(), .slide = Slide::left, .destroy = false}});
+    }
     void lookUpAddress();
     void takeAddress(const GPSAddressResult& found);
 

@@ -1,6 +1,7 @@
 // The items of the full person form, section by section.
 
 #include "screens/people/addEstudiante.h"
+#include "screens/screens.h"
 
 namespace tallyra {
 namespace {
@@ -140,7 +141,7 @@ void AddEstudiante::addPersonalSection(FormColumn& column)
     field.text = language_.name;
     coverWithButton(column, field, button("selIdioma", [this] { openLanguageWheel(); }));
     addInColumns(column,
-                 {labelled(button("addIdioma", [this] { openSubForm("persIdiomaAdd"); }),
+                 {labelled(button("addIdioma", [this] { openSubForm(persIdiomaAddScene); }),
                            text("addIdioma", 1), "images/plus_on_.png", "images/plus_off_.png")},
                  1);
 }
@@ -153,7 +154,7 @@ void AddEstudiante::addTerritorySection(FormColumn& column)
     coverWithButton(column, field, button("selTerritorio", [this] { openTerritoryWheel(); }));
     addInColumns(
         column,
-        {labelled(button("addTerritorio", [this] { openSubForm("territAdd"); }),
+        {labelled(button("addTerritorio", [this] { openSubForm(territAddScene); }),
                   text("addTerritorio", 1), "images/plus_on_.png", "images/plus_off_.png"),
          labelled(button("clearTerritorio", [this] { choose(territory_, "", 0); }),
                   text("datosterritorio", 3), "images/minus_on_.png", "images/minus_off_.png")},

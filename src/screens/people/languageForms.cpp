@@ -16,16 +16,10 @@ void PersIdiomaAdd::create()
     drawLanguageForm(text("addIdioma", 1), cancelButton([this] { goBack(); }));
 }
 
-void PersIdiomaAdd::willShow()
-{
-    LanguageForm::willShow();
-    takeInputUp();
-}
-
-Result<SceneParams> PersIdiomaAdd::store(const QString& name, const QString& notes)
+Result<AddEstudiante::Params> PersIdiomaAdd::store(const QString& name, const QString& notes)
 {
     return myGlobal.people().addLanguage({.nombreidioma = name, .notas = notes}).map([&](int id) {
-        return SceneParams{.nombreNuevoIdioma = name, .idNuevoIdioma = id};
+        return AddEstudiante::Params{.nombreNuevoIdioma = name, .idNuevoIdioma = id};
     });
 }
 
@@ -37,21 +31,22 @@ void PersIdiomaEdit::create()
 void PersIdiomaEdit::willShow()
 {
     LanguageForm::willShow();
-    if (params() == nullptr)
+    const auto* given = paramsAs<Params>();
+    if (given == nullptr)
         return;
-    recordId = params()->id;
+    recordId = given->id;
     // A blank keeps the placeholder away.
-    fillIn(params()->nombreidioma.leftJustified(1), params()->notas.leftJustified(1));
+    fillIn(given->nombreidioma.leftJustified(1), given->notas.leftJustified(1));
     navBar().changeLeftButton(trashButton());
 }
 
-Result<SceneParams> PersIdiomaEdit::store(const QString& name, const QString& notes)
+Result<AddEstudiante::Params> PersIdiomaEdit::store(const QString& name, const QString& notes)
 {
     if (recordId > 0
         && !myGlobal.people().updateLanguage(
             {.id = recordId, .nombreidioma = name, .notas = notes}))
         return failed;
-    return SceneParams{.nombreNuevoIdioma = name, .idNuevoIdioma = recordId};
+    return AddEstudiante::Params{.nombreNuevoIdioma = name, .idNuevoIdioma = recordId};
 }
 
 NavBarButton PersIdiomaEdit::trashButton()

@@ -15,26 +15,37 @@ protected:
 
 class PersIdiomaAdd final : public LanguageForm {
 public:
+    struct Params {
+        Opening opening;
+    };
+
     using LanguageForm::LanguageForm;
 
     void create() override;
-    void willShow() override;
-    void willHide() override { putInputAside(); }
+    void didShow() override { takeOpening<Params>(); }
 
 private:
-    Result<SceneParams> store(const QString& name, const QString& notes) override;
+    Result<AddEstudiante::Params> store(const QString& name, const QString& notes) override;
 };
 
 /// Changes or deletes a language.
 class PersIdiomaEdit final : public LanguageForm {
 public:
+    struct Params {
+        Opening opening;
+        int id = 0;
+        QString nombreidioma;
+        QString notas;
+    };
+
     using LanguageForm::LanguageForm;
 
     void create() override;
     void willShow() override;
+    void didShow() override { takeOpening<Params>(); }
 
 private:
-    Result<SceneParams> store(const QString& name, const QString& notes) override;
+    Result<AddEstudiante::Params> store(const QString& name, const QString& notes) override;
     [[nodiscard]] NavBarButton trashButton();
 };
 

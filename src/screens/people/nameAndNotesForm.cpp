@@ -1,5 +1,7 @@
 #include "screens/people/nameAndNotesForm.h"
 
+#include "screens/screens.h"
+
 namespace tallyra {
 
 void NameAndNotesForm::drawNameAndNotes(const Layout& layout)
@@ -26,10 +28,10 @@ void NameAndNotesForm::save()
         refuseEmptyName();
         return;
     }
-    const Result<SceneParams> stored = store(trimmed("name"), trimmed("notes"));
+    const Result<AddEstudiante::Params> stored = store(trimmed("name"), trimmed("notes"));
     if (written(stored)) {
         savePreferences();
-        goBack(*stored);
+        goBackWith(*stored);
     }
 }
 
@@ -54,23 +56,12 @@ void NameAndNotesForm::deleteUnlessUsed(const char* key, Result<Deletion> (Peopl
     }
 }
 
-void NameAndNotesForm::putInputAside()
+void NameAndNotesForm::goBackWith(const AddEstudiante::Params& stored) const
 {
-    myGlobal.tempLastScene = name();
-    myGlobal.tempNombre = typed("name");
-    myGlobal.tempNotas = typed("notes");
-    myGlobal.tempSceneToReturn = wayBack.escena;
-    myGlobal.tempSlide = wayBack.slide;
-    myGlobal.tempId = recordId;
-}
-
-void NameAndNotesForm::takeInputUp()
-{
-    if (params() != nullptr || myGlobal.tempLastScene != name())
-        return;
-    fillIn(myGlobal.tempNombre, myGlobal.tempNotas);
-    wayBack = {myGlobal.tempSceneToReturn, myGlobal.tempSlide};
-    recordId = myGlobal.tempId;
+    if (wayBack.escena == addEstudianteScene)
+        goTo(addEstudianteScene, wayBack.slide, stored);
+    else
+        FormScreen::goBack();
 }
 
 } // namespace tallyra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/people/addEstudiante.h"
 #include "shell/formScreen.h"
 
 namespace tallyra {
@@ -19,8 +20,9 @@ protected:
         std::optional<double> unit;
     };
 
-    /// Stores the trimmed texts, and gives the params to go back with.
-    virtual Result<SceneParams> store(const QString& name, const QString& notes) = 0;
+    /// Stores the trimmed texts, and gives what the full person form is to take up if the form
+    /// goes back to it.
+    virtual Result<AddEstudiante::Params> store(const QString& name, const QString& notes) = 0;
     virtual void refuseEmptyName() const { showNoticeOf("nombreError"); }
 
     void drawNameAndNotes(const Layout& layout);
@@ -30,15 +32,14 @@ protected:
     void deleteUnlessUsed(const char* key, Result<Deletion> (People::*deletion)(int),
                           Result<bool> (People::*erase)(int));
 
-    /// Leaves the input in `myGlobal`, where a showing without params takes it up again.
-    void putInputAside();
-    void takeInputUp();
-
     /// Of the record being edited.
     int recordId = 0;
 
 private:
     void save() final;
+    /// Only the full person form takes up what was stored. Every other screen is built afresh,
+    /// and reads it.
+    void goBackWith(const AddEstudiante::Params& stored) const;
 };
 
 } // namespace tallyra

@@ -9,14 +9,6 @@ void PeopleList::enterPage(const PeoplePage& page)
     myGlobal.mainChangeButtons4();
 }
 
-void PeopleList::openForm(const QString& form, SceneParams params, Slide slide) const
-{
-    params.escena = name();
-    params.slide = slide == Slide::left ? Slide::right : Slide::left;
-    params.destroy = true;
-    goTo(form, slide, params);
-}
-
 NameRows PeopleList::standardRows() const
 {
     return {.rowWidth = stage().width(),

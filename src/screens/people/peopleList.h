@@ -15,7 +15,15 @@ protected:
     /// Notes which page the people tab is on, and shows that on the tab bar.
     void enterPage(const PeoplePage& page);
     /// Slides to a form that removes this screen, and slides back to a fresh one.
-    void openForm(const QString& form, SceneParams params = {}, Slide slide = Slide::left) const;
+    template <class Params>
+    void openForm(SceneOf<Params> form, std::type_identity_t<Params> params = {},
+                  Slide slide = Slide::left) const
+    {
+        params.opening = {.escena = name(),
+                          .slide = slide == Slide::left ? Slide::right : Slide::left,
+                          .destroy = true};
+        goTo(form, slide, std::move(params));
+    }
 
     [[nodiscard]] double unit() const { return unitFor(workArea().height()); }
     /// Rows for the present size, in the user's font and colours.

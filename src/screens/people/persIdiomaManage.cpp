@@ -1,5 +1,7 @@
 #include "screens/people/persIdiomaManage.h"
 
+#include "screens/screens.h"
+
 namespace tallyra {
 
 void PersIdiomaManage::create()
@@ -11,7 +13,7 @@ void PersIdiomaManage::create()
     drawFrame({
         .title = text("addIdioma", 6),
         .leftButton = backOrEditButton(),
-        .rightButton = barButton("images/plus_on_.png", [this] { openForm("persIdiomaAdd"); }),
+        .rightButton = barButton("images/plus_on_.png", [this] { openForm(persIdiomaAddScene); }),
     });
     rows_ = standardRows();
     rows_.gap = 5 * unit();
@@ -25,8 +27,8 @@ void PersIdiomaManage::create()
 
 void PersIdiomaManage::didShow()
 {
-    myGlobal.scenes.remove("persIdiomaEdit");
-    myGlobal.scenes.remove("persIdiomaAdd");
+    myGlobal.scenes.remove(persIdiomaEditScene);
+    myGlobal.scenes.remove(persIdiomaAddScene);
 }
 
 void PersIdiomaManage::drawRow(Node& group, int row)
@@ -47,13 +49,13 @@ NavBarButton PersIdiomaManage::backOrEditButton() const
 {
     if (selection_)
         return barButton("images/pen_blue_.png", [this] { editSelected(); });
-    return barButton("images/back_.png", [this] { goTo("view5", Slide::right); });
+    return barButton("images/back_.png", [this] { goTo(view5Scene, Slide::right); });
 }
 
 void PersIdiomaManage::editSelected() const
 {
     const Idioma& spoken = atRow(languages_, selection_.row());
-    openForm("persIdiomaEdit",
+    openForm(persIdiomaEditScene,
              {.id = spoken.id, .nombreidioma = spoken.nombreidioma, .notas = spoken.notas},
              Slide::right);
 }

@@ -98,10 +98,18 @@ void EditEstudianteSimple::create()
     drawStudyForm(text("editEstudiante"), deleteButton([this] { askToDelete(); }));
 }
 
+void AddEstudianteSimple::didShow()
+{
+    takeOpening<Params>();
+    StudyForm::didShow();
+}
+
 void EditEstudianteSimple::didShow()
 {
+    takeOpening<Params>();
     StudyForm::didShow();
-    estId_ = params() != nullptr ? params()->estId.value_or(0) : 0;
+    const auto* given = paramsAs<Params>();
+    estId_ = given != nullptr ? given->estId : 0;
     const auto person = myGlobal.people().person(estId_, People::Texts::edited);
     if (!readable(person)) {
         goBack(); // Done would write the empty inputs over what is stored.

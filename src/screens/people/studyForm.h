@@ -30,9 +30,14 @@ private:
 
 class AddEstudianteSimple final : public StudyForm {
 public:
+    struct Params {
+        Opening opening;
+    };
+
     using StudyForm::StudyForm;
 
     void create() override;
+    void didShow() override;
 
 private:
     [[nodiscard]] bool store() override;
@@ -41,6 +46,11 @@ private:
 /// Changes or deletes the person `estId`.
 class EditEstudianteSimple final : public StudyForm {
 public:
+    struct Params {
+        Opening opening;
+        int estId = 0;
+    };
+
     using StudyForm::StudyForm;
 
     void create() override;

@@ -19,10 +19,10 @@ void TerritAdd::create()
                       unitFor(stage().width()));
 }
 
-Result<SceneParams> TerritAdd::store(const QString& name, const QString& notes)
+Result<AddEstudiante::Params> TerritAdd::store(const QString& name, const QString& notes)
 {
     return myGlobal.people().addTerritory(name, notes).map([&](int id) {
-        return SceneParams{.nombreNuevoTerritorio = name, .idNuevoTerritorio = id};
+        return AddEstudiante::Params{.nombreNuevoTerritorio = name, .idNuevoTerritorio = id};
     });
 }
 
@@ -39,19 +39,18 @@ void TerritEdit::create()
 void TerritEdit::willShow()
 {
     TerritoryForm::willShow();
-    if (params() == nullptr) {
-        takeInputUp();
-    } else {
-        recordId = params()->id;
-        fillIn(params()->nombre, params()->notas);
+    if (const auto* given = paramsAs<Params>()) {
+        recordId = given->id;
+        fillIn(given->nombre, given->notas);
     }
 }
 
-Result<SceneParams> TerritEdit::store(const QString& name, const QString& notes)
+Result<AddEstudiante::Params> TerritEdit::store(const QString& name, const QString& notes)
 {
     if (!myGlobal.people().editTerritory(recordId, name, notes))
         return failed;
-    return SceneParams{.id = recordId, .nombre = name};
+    // The territory page, the only way back, reads nothing.
+    return AddEstudiante::Params{};
 }
 
 void TerritEdit::askToDelete()

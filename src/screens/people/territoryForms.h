@@ -16,26 +16,38 @@ protected:
 
 class TerritAdd final : public TerritoryForm {
 public:
+    struct Params {
+        Opening opening;
+    };
+
     using TerritoryForm::TerritoryForm;
 
     void create() override;
+    void didShow() override { takeOpening<Params>(); }
 
 private:
-    Result<SceneParams> store(const QString& name, const QString& notes) override;
+    Result<AddEstudiante::Params> store(const QString& name, const QString& notes) override;
     void refuseEmptyName() const override;
 };
 
 /// Changes or deletes a territory.
 class TerritEdit final : public TerritoryForm {
 public:
+    struct Params {
+        Opening opening;
+        int id = 0;
+        QString nombre;
+        QString notas;
+    };
+
     using TerritoryForm::TerritoryForm;
 
     void create() override;
     void willShow() override;
-    void willHide() override { putInputAside(); }
+    void didShow() override { takeOpening<Params>(); }
 
 private:
-    Result<SceneParams> store(const QString& name, const QString& notes) override;
+    Result<AddEstudiante::Params> store(const QString& name, const QString& notes) override;
     void askToDelete();
 };
 

@@ -1,13 +1,14 @@
 #include "screens/people/view4.h"
 
 #include "screens/people/peoplePages.h"
+#include "screens/screens.h"
 
 namespace tallyra {
 
 void View4::didShow()
 {
     Screen::didShow();
-    goTo(prefs.advancedMode ? peoplePage(prefs.personasPage).screen : "view4simple");
+    goTo(prefs.advancedMode ? peoplePage(prefs.personasPage).screen : view4simpleScene);
 }
 
 } // namespace tallyra

@@ -1,5 +1,8 @@
 #include "screens/people/view4estudiantes.h"
 
+#include "screens/screens.h"
+#include "shell/rebote.h"
+
 #include "core/personOrder.h"
 #include "platform/toast.h"
 
@@ -37,7 +40,7 @@ AdvancedPage::Menu View4estudiantes::actions()
     if (selectedRows_.size() == 1)
         return {menuRow(2, "images/ver.png"), showOnMap, menuRow(4, "images/pen_blue_.png")};
     return {
-        menuRow(1, "images/plus_on_.png", [this] { openForm("addEstudiante"); }),
+        menuRow(1, "images/plus_on_.png", [this] { openForm(addEstudianteScene); }),
         menuRow(3, "images/search.png"),
         menuRow(7, "images/idioma.png"),
         menuRow(8, "images/territ_blue.png"),
@@ -73,7 +76,7 @@ void View4estudiantes::chooseOrder(const QString& order)
 {
     myGlobal.people().chooseOrder(order);
     savePreferences();
-    goTo("rebote", Slide::none, {.escena = name(), .destroy = true});
+    goTo(reboteScene, Slide::none, {.escena = name()});
 }
 
 void View4estudiantes::lookUpPosition()

@@ -1,5 +1,7 @@
 #include "screens/people/view4simple.h"
 
+#include "screens/screens.h"
+
 #include "core/personOrder.h"
 
 namespace tallyra {
@@ -18,7 +20,7 @@ void View4simple::create()
         .title = title(),
         .leftButton = editButton(),
         .rightButton = barButton("images/addstudent_on_blue_.png",
-                                 [this] { openForm("addEstudianteSimple"); }),
+                                 [this] { openForm(addEstudianteSimpleScene); }),
     });
     studies_ = sortedByName(stored.value_or(std::vector<Persona>()));
     if (!stored)
@@ -75,7 +77,7 @@ void View4simple::rowReleased(int row)
 void View4simple::editSelected()
 {
     if (std::exchange(cellSelected_, 0) != 0)
-        openForm("editEstudianteSimple", {.estId = idEstSeleccionado_});
+        openForm(editEstudianteSimpleScene, {.estId = idEstSeleccionado_});
 }
 
 } // namespace tallyra

@@ -1,5 +1,7 @@
 #include "screens/people/view4territorios.h"
 
+#include "screens/screens.h"
+
 namespace tallyra {
 
 void View4territorios::drawRecords()
@@ -29,7 +31,7 @@ AdvancedPage::Menu View4territorios::actions()
         };
     }
     return {
-        menuRow(1, "images/plus_on_.png", [this] { openForm("territAdd"); }),
+        menuRow(1, "images/plus_on_.png", [this] { openForm(territAddScene); }),
         menuRow(3, "images/search.png"),
         menuRow(7, "images/idioma.png"),
         menuRow(9, "images/Home_blue.png"),
@@ -60,7 +62,7 @@ void View4territorios::rowReleased(int row)
 void View4territorios::editSelected() const
 {
     const Territorio& territory = atRow(territories_, selection_.row());
-    openForm("territEdit",
+    openForm(territEditScene,
              {.id = territory.id, .nombre = territory.nombre, .notas = territory.notas});
 }
 

@@ -1,6 +1,7 @@
 #include "screens/settings/about.h"
 
 #include "platform/scrollView.h"
+#include "screens/screens.h"
 #include "shell/buildSettings.h"
 
 #include <QUrl>
@@ -103,7 +104,7 @@ void About::create()
     drawFrame({
         .title = text("appTitle"),
         .font = Font{"HelveticaNeue"},
-        .leftButton = barButton("images/back_.png", [this] { goTo("view5", Slide::left); }),
+        .leftButton = barButton("images/back_.png", [this] { goTo(view5Scene, Slide::left); }),
         .rightButton = barButton("images/help1.png", link(myGlobal.helpWebsite)),
         .shadow = false,
     });

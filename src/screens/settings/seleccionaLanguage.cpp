@@ -1,5 +1,7 @@
 #include "screens/settings/seleccionaLanguage.h"
 
+#include "screens/screens.h"
+
 namespace tallyra {
 
 void SeleccionaLanguage::create()
@@ -54,8 +56,13 @@ void SeleccionaLanguage::changeLanguage(const QString& code)
     savePreferences();
     myGlobal.ajustaFont();
     myGlobal.mainChangeButtons5(prefs.activeDay);
-    myGlobal.scenes.load("view5");
+    myGlobal.scenes.load(view5Scene);
     backToSettings();
+}
+
+void SeleccionaLanguage::backToSettings() const
+{
+    goTo(view5Scene, Slide::right);
 }
 
 } // namespace tallyra

@@ -19,7 +19,7 @@ private:
     void rowReleased(int row) override;
 
     void changeLanguage(const QString& code);
-    void backToSettings() const { goTo("view5", Slide::right); }
+    void backToSettings() const;
 
     const QString oldLanguage_ = prefs.langInUse;
 };

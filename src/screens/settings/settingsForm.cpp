@@ -1,5 +1,7 @@
 #include "screens/settings/settingsForm.h"
 
+#include "screens/screens.h"
+
 namespace tallyra {
 namespace {
 
@@ -75,7 +77,7 @@ const SettingsForm::Page SettingsForm::editWAData{
 
 SettingsForm::SettingsForm(MyGlobal& shared, const Page* page) : FormScreen(shared), page_(*page)
 {
-    wayBack = {"view5", Slide::right};
+    wayBack = {view5Scene, Slide::right};
 }
 
 void SettingsForm::create()

@@ -1,6 +1,8 @@
 #include "screens/settings/view5.h"
 
 #include "core/settings.h"
+#include "screens/screens.h"
+#include "shell/rebote.h"
 #include "shell/tutorial.h"
 
 namespace tallyra {
@@ -37,9 +39,9 @@ void View5::create()
     drawFrame({
         .title = text("ajustes"),
         .leftButton =
-            barButton("images/info_blue_on_.png", [this] { goTo("about", Slide::right); }),
+            barButton("images/info_blue_on_.png", [this] { goTo(aboutScene, Slide::right); }),
         .rightButton = barButton("images/language_on_.png",
-                                 [this] { goTo("seleccionaLanguage", Slide::left); }),
+                                 [this] { goTo(seleccionaLanguageScene, Slide::left); }),
     });
     rows_ = rowTable();
     drawList({.frame = workArea().adjusted(0, 0, 0, 2 * unit()), .rowCount = int(rows_.size())});
@@ -77,11 +79,11 @@ std::vector<View5::Row> View5::rowTable()
         switchRow(text("estaY"), yearlyGoal.isShown),
         goalRow(text("metaY"), yearlyGoal),
         separator,
-        formRow(text("configEmail"), "editEmailData"),
-        formRow(text("configSMS"), "editSMSData"),
-        formRow(text("configWA"), "editWAData"),
+        formRow(text("configEmail"), editEmailDataScene),
+        formRow(text("configSMS"), editSMSDataScene),
+        formRow(text("configWA"), editWADataScene),
         separator,
-        formRow(text("ldc", 1), "LDCConfig"),
+        formRow(text("ldc", 1), ldcConfigScene),
         separator,
         textRow(text("verTutorial"), &View5::showTutorial),
         linkRow(text("verNovedades"), myGlobal.helpWebsite2),
@@ -126,7 +128,7 @@ View5::Row View5::goalRow(const QString& label, const HourGoal& goal)
     return {.label = label, .objType = ObjType::text, .value = hours, .onTap = pick};
 }
 
-View5::Row View5::formRow(const QString& label, const QString& screen)
+View5::Row View5::formRow(const QString& label, SceneName screen)
 {
     return {.label = label,
             .objType = ObjType::text,
@@ -209,7 +211,7 @@ void View5::nextColorTheme()
     if (!prefs.hasIosTheme())
         myGlobal.mainChangeButtons5(prefs.activeDay);
     savePreferences();
-    goTo("rebote", Slide::none, {.escena = name()});
+    goTo(reboteScene, Slide::none, {.escena = name()});
 }
 
 void View5::toggleWeekStart()

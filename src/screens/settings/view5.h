@@ -34,7 +34,7 @@ private:
     [[nodiscard]] Row optionRow(const QString& label, Number number,
                                 const OptionWheelOptions& choices);
     [[nodiscard]] Row goalRow(const QString& label, const HourGoal& goal);
-    [[nodiscard]] Row formRow(const QString& label, const QString& screen);
+    [[nodiscard]] Row formRow(const QString& label, SceneName screen);
     [[nodiscard]] Row linkRow(const QString& label, const QString& address);
 
     [[nodiscard]] double unit() const { return unitFor(workArea().height()); }
