@@ -89,7 +89,9 @@ private:
     };
 
     Scene& loaded(const QString& name, std::any params);
-    void beginChange();
+    /// Begins the change last asked for, or else lets touches through again.
+    void beginRequestedChange();
+    void beginChange(Request request);
     void placeScenes(Slide slide, double progress) const;
     void endChange();
     void hideLeaving();

@@ -152,9 +152,9 @@ Text::Layout Text::layOut(const QString& whole, double size, const Options& opti
     return layout;
 }
 
-Text::Layout Text::fitWidth(const Options& options)
+Text::Layout Text::fitWidth(const Options& options, double maxWidth)
 {
-    const double room = std::max(*options.maxWidth, 0.0);
+    const double room = std::max(maxWidth, 0.0);
     const QString shown = visiblePart(options.text, options);
     const QString line = withLineBreaksAs(shown, ' ');
     const auto cutIf = [&](Layout layout, bool cut) {
@@ -177,9 +177,8 @@ Text::Layout Text::fitWidth(const Options& options)
                  true);
 }
 
-Text::Layout Text::fitHeight(const Options& options)
+Text::Layout Text::fitHeight(const Options& options, double room)
 {
-    const double room = *options.maxHeight;
     const double smallest = smallestSize(options);
     Layout layout = layOut(options.text, options.fontSize, options);
     while (layout.size.height() > room && layout.fontSize > smallest)
@@ -198,8 +197,10 @@ Text::Layout Text::fitHeight(const Options& options)
 Text::Layout Text::fit(const Options& options)
 {
     if (options.maxWidth)
-        return fitWidth(options);
-    return options.maxHeight ? fitHeight(options) : layOut(options.text, options.fontSize, options);
+        return fitWidth(options, *options.maxWidth);
+    if (options.maxHeight)
+        return fitHeight(options, *options.maxHeight);
+    return layOut(options.text, options.fontSize, options);
 }
 
 QRectF Text::boundingRect() const

@@ -62,7 +62,7 @@ private:
     void addPanel();
     void avanza();
     void showPicture(const TutorialStep::Picture& picture);
-    void placePicture();
+    void placePicture(TutorialPicture picture);
     void pictureReady(TutorialPicture picture);
     void aim(const TutorialStep::Spotlight& spotlight);
     void showHand();

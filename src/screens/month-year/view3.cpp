@@ -8,7 +8,7 @@ void View3::create()
 {
     const auto months = readForShowing(myGlobal.getTablaYear());
     const auto days = months ? readForShowing(myGlobal.getTablaPeriod()) : std::nullopt;
-    if (!days) {
+    if (!months || !days) {
         // No selection, so that no report is sent and no editor opened for a month unread.
         cellSelected_ = 0;
         selected_ = {};

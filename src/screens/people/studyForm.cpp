@@ -102,8 +102,8 @@ bool EditEstudianteSimple::store()
     const auto stored = myGlobal.getPersona(estId_);
     if (!written(stored))
         return false;
-    return !stored->has_value()
-           || written(myGlobal.updatePersona(estId_, withTypedTexts(**stored)));
+    const std::optional<Persona>& persona = *stored;
+    return !persona || written(myGlobal.updatePersona(estId_, withTypedTexts(*persona)));
 }
 
 void EditEstudianteSimple::askToDelete()
