@@ -107,13 +107,13 @@ TEST_F(Data, AListOfPeopleCarriesOnlyTheStartOfEachTextAndTheRecordCarriesItWhol
 
     const Persona study = must(db.getTablaEstudiantes(true, Database::Texts::listed)).at(0);
     // Counted in characters, so that no pair of a character is cut in two.
-    EXPECT_EQ(study.nombre, name.left(2 * Database::listedLength));
+    EXPECT_EQ(study.nombre, name.left(2 * qsizetype(Database::listedLength)));
     EXPECT_EQ(study.datospersona, "short");
     const Persona visit = must(db.getTablaRevisitas(true, Database::Texts::listed)).at(0);
     EXPECT_EQ(visit.idioma, 7);
     EXPECT_EQ(visit.nombre.size(), 2 * Database::listedLength);
     EXPECT_EQ(must(db.getTablaEstudiantes(true)).at(0).nombre, name);
-    EXPECT_EQ(must(db.getPersona(study.id)).value().nombre, name);
+    EXPECT_EQ(present(must(db.getPersona(study.id))).nombre, name);
 }
 
 TEST_F(Data, LanguagesAndTerritoriesMergeByNameAndKnowTheirUse)

@@ -26,7 +26,7 @@ struct StudyForms : AppTest {
 
     [[nodiscard]] Persona stored(int id) const
     {
-        return must(app.myGlobal().getPersona(id)).value();
+        return present(must(app.myGlobal().getPersona(id)));
     }
     [[nodiscard]] QStringList names() const
     {
