@@ -7,6 +7,8 @@
 namespace tallyra {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 /// Every script gets the same line, so that a borrowed glyph does not move its neighbours.
 constexpr double lineHeight = 1.172;
 constexpr double baseline = 0.928;
@@ -18,7 +20,7 @@ double alignedShare(Align align)
 
 QString withLineBreaksAs(QString text, QChar replacement)
 {
-    return text.replace("\r\n", "\n").replace('\n', replacement);
+    return text.replace(u"\r\n"_s, u"\n"_s).replace(u'\n', replacement);
 }
 
 /// The blank room after the ink of a line's last character.
@@ -156,7 +158,7 @@ Text::Layout Text::fitWidth(const Options& options, double maxWidth)
 {
     const double room = std::max(maxWidth, 0.0);
     const QString shown = visiblePart(options.text, options);
-    const QString line = withLineBreaksAs(shown, ' ');
+    const QString line = withLineBreaksAs(shown, u' ');
     const auto cutIf = [&](Layout layout, bool cut) {
         layout.cut = cut || shown.size() < options.text.size();
         return layout;

@@ -5,13 +5,15 @@
 namespace tallyra {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 using Type = FormItem::Type;
 using Control = ZynFormScrollInput::Control;
 
 double estimatedKeyboardHeight(const Stage& stage)
 {
     const double height = stage.height();
-    if (stage.device().platformName() == "Android")
+    if (stage.device().platformName() == "Android"_L1)
         return 0.6 * height;
     const double share = height <= 480   ? 0.5
                          : height <= 568 ? 0.445
