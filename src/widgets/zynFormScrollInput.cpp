@@ -205,18 +205,19 @@ ZynFormScrollInput::Item ZynFormScrollInput::withDefaults(FormItem entry) const
         entry.anchorX = 0.5;
 
     const double strokeWidth = options_.strokeWidth.value_or(entry.type == Type::separator ? 1 : 0);
-    return {.x = entry.x.value_or(0.5 * sizes_.formWidth),
-            .width = entry.width.value_or(0.95 * sizes_.formWidth),
-            .font = entry.font.value_or(options_.font),
-            .tittleFontColor = entry.tittleFontColor.value_or(options_.tittleFontColor),
-            .tittleFontSize = entry.tittleFontSize.value_or(options_.tittleFontSize),
-            .tittleOffset = entry.tittleOffset.value_or(options_.tittleOffset),
-            .strokeWidth = entry.strokeWidth.value_or(strokeWidth),
-            .strokeColor = entry.strokeColor.value_or(options_.strokeColor),
-            .roundSize = entry.roundSize.value_or(options_.roundSize),
-            .x1 = entry.x1.value_or(0.05 * stage().width()),
-            .x2 = entry.x2.value_or(0.95 * stage().width()),
-            .entry = std::move(entry)};
+    Item item{.x = entry.x.value_or(0.5 * sizes_.formWidth),
+              .width = entry.width.value_or(0.95 * sizes_.formWidth),
+              .font = entry.font.value_or(options_.font),
+              .tittleFontColor = entry.tittleFontColor.value_or(options_.tittleFontColor),
+              .tittleFontSize = entry.tittleFontSize.value_or(options_.tittleFontSize),
+              .tittleOffset = entry.tittleOffset.value_or(options_.tittleOffset),
+              .strokeWidth = entry.strokeWidth.value_or(strokeWidth),
+              .strokeColor = entry.strokeColor.value_or(options_.strokeColor),
+              .roundSize = entry.roundSize.value_or(options_.roundSize),
+              .x1 = entry.x1.value_or(0.05 * stage().width()),
+              .x2 = entry.x2.value_or(0.95 * stage().width())};
+    item.entry = std::move(entry);
+    return item;
 }
 
 void ZynFormScrollInput::editingBegan(double controlLine, double inputHeight)

@@ -8,7 +8,7 @@ void View3::create()
 {
     const auto months = readForShowing(myGlobal.getTablaYear());
     const auto days = months ? readForShowing(myGlobal.getTablaPeriod()) : std::nullopt;
-    if (!months || !days) {
+    if (!days) {
         // No selection, so that no report is sent and no editor opened for a month unread.
         cellSelected_ = 0;
         selected_ = {};
@@ -18,7 +18,7 @@ void View3::create()
     drawFrame(
         {.title = text("historico"), .leftButton = editorButton(), .rightButton = shareButton()});
     drawReportMenu();
-    if (!days) {
+    if (!months || !days) {
         drawUnreadState();
         return;
     }
