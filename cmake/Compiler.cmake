@@ -8,6 +8,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual
                     -Wno-missing-field-initializers)
 
+# Nothing that the oldest Qt the app builds with, 6.4, has deprecated.
+add_compile_definitions(QT_DISABLE_DEPRECATED_BEFORE=0x060400)
+
 if(TALLYRA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
                         -fno-omit-frame-pointer)

@@ -9,6 +9,8 @@
 namespace tallyra {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 constexpr double padding = 20;
 constexpr double buttonHeight = 48;
 
@@ -106,7 +108,7 @@ void Alert::addButtons(Node& card, const QRectF& row)
         const double labelWidth =
             Text::measure({.text = label, .font = systemFontBold, .fontSize = fontSize}).width();
         const double width = ios_ ? share : std::min(std::max(labelWidth + 24, 64.0), share);
-        card.add<Button>({.id = u"alertButton%1"_qs.arg(number),
+        card.add<Button>({.id = u"alertButton%1"_s.arg(number),
                           .at = {right, row.top()},
                           .size = QSizeF(width, row.height()),
                           .anchor = anchor::topRight,

@@ -13,6 +13,8 @@
 namespace tallyra {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 QString encoded(const QString& text, const QByteArray& keep = {})
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(text, keep));
@@ -25,17 +27,18 @@ QString recipients(const QStringList& all, const QByteArray& keep)
         if (!one.isEmpty())
             parts << encoded(one, keep);
     }
-    return parts.join(',');
+    return parts.join(u',');
 }
 
 /// A mail link carries plain text: each paragraph becomes a line, and typed line breaks stay.
 QString readableText(QString html)
 {
     QStringList lines;
-    const QString text = QTextDocumentFragment::fromHtml(html.replace('\n', "<br>")).toPlainText();
-    for (const QString& line : text.split('\n'))
+    const QString text =
+        QTextDocumentFragment::fromHtml(html.replace(u'\n', u"<br>"_s)).toPlainText();
+    for (const QString& line : text.split(u'\n'))
         lines << line.trimmed();
-    return lines.join("\r\n").trimmed();
+    return lines.join(u"\r\n").trimmed();
 }
 
 QByteArray contentsOf(const QString& path)
@@ -48,18 +51,18 @@ QByteArray contentsOf(const QString& path)
 
 QString DesktopDevice::mailUrl(const Mail& mail)
 {
-    return "mailto:" + recipients(mail.to, "@") + "?subject=" + encoded(mail.subject)
-           + "&body=" + encoded(readableText(mail.htmlBody));
+    return u"mailto:"_s + recipients(mail.to, "@") + u"?subject="_s + encoded(mail.subject)
+           + u"&body="_s + encoded(readableText(mail.htmlBody));
 }
 
 QString DesktopDevice::smsUrl(const Sms& sms)
 {
-    return "sms:" + recipients(sms.to, "+") + "?body=" + encoded(sms.body);
+    return u"sms:"_s + recipients(sms.to, "+") + u"?body="_s + encoded(sms.body);
 }
 
 QString DesktopDevice::platformName() const
 {
-    return "Linux";
+    return u"Linux"_s;
 }
 
 QString DesktopDevice::platformVersion() const
@@ -71,7 +74,7 @@ QString DesktopDevice::language() const
 {
     // Asked in gettext's order, and not of QLocale, which turns languages it lacks into English.
     for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-        QString tag = qEnvironmentVariable(variable).section(':', 0, 0);
+        QString tag = qEnvironmentVariable(variable).section(u':', 0, 0);
         if (!tag.isEmpty())
             return tag;
     }
@@ -80,10 +83,11 @@ QString DesktopDevice::language() const
 
 bool DesktopDevice::isOnMobileNetwork() const
 {
-    for (const QByteArray& route : contentsOf("/proc/net/route").split('\n')) {
+    for (const QByteArray& route : contentsOf(u"/proc/net/route"_s).split('\n')) {
         const QByteArrayList fields = route.split('\t');
         if (fields.value(1) == "00000000")
-            return contentsOf("/sys/class/net/" + fields[0] + "/uevent").contains("DEVTYPE=wwan");
+            return contentsOf(u"/sys/class/net/%1/uevent"_s.arg(QString::fromLocal8Bit(fields[0])))
+                .contains("DEVTYPE=wwan");
     }
     return false;
 }
@@ -97,7 +101,7 @@ void DesktopDevice::handUrl(const QString& url, Answer answer)
     }
     // The link goes as one argument and byte for byte: QUrl would undo some of its encoding.
     askForHandler(scheme, [url, answer](bool handled) {
-        answer(handled && QProcess::startDetached("xdg-open", {url}));
+        answer(handled && QProcess::startDetached(u"xdg-open"_s, {url}));
     });
 }
 
@@ -110,7 +114,7 @@ void DesktopDevice::askForHandler(const QString& scheme, const std::function<voi
     // Launchers report success whether or not anything took the link, so the desktop is asked
     // first. Its answer can take seconds, which the window does not wait for.
     constexpr int patience = 3000;
-    const QString type = scheme == "file" ? "text/html" : "x-scheme-handler/" + scheme;
+    const QString type = scheme == "file"_L1 ? u"text/html"_s : "x-scheme-handler/"_L1 + scheme;
     auto* query = new QProcess(&queries_);
     QObject::connect(query, &QProcess::finished, query,
                      [this, query, scheme, answer](int code, QProcess::ExitStatus status) {
@@ -130,7 +134,7 @@ void DesktopDevice::askForHandler(const QString& scheme, const std::function<voi
                          }
                      });
     QTimer::singleShot(patience, query, [query] { query->kill(); });
-    query->start("xdg-mime", {"query", "default", type});
+    query->start(u"xdg-mime"_s, {u"query"_s, u"default"_s, type});
 }
 
 bool DesktopDevice::offersLocation() const

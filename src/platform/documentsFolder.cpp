@@ -13,11 +13,13 @@
 namespace tallyra {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 /// Makes the folder and those above it that are missing, so that a power cut keeps each of them.
 void makeFolder(const QString& path)
 {
     QStringList parents;
-    for (QString folder = QDir::cleanPath(path); !QFileInfo::exists(folder) && folder != "/";) {
+    for (QString folder = QDir::cleanPath(path); !QFileInfo::exists(folder) && folder != u"/"_s;) {
         folder = QFileInfo(folder).absolutePath();
         parents << folder;
     }
@@ -36,7 +38,7 @@ void makeFolder(const QString& path)
 
 QString DocumentsFolder::standardPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/tallyra";
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/tallyra"_s;
 }
 
 DocumentsFolder::DocumentsFolder(const QString& path) : path_(path)

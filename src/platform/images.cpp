@@ -16,12 +16,14 @@
 namespace tallyra {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 constexpr qsizetype cachedPixels = 2'000'000;
 constexpr double iconSide = 32;
 
 QByteArray embedded(const QString& path)
 {
-    QFile file(":/" + path);
+    QFile file(u":/"_s + path);
     if (!file.open(QIODevice::ReadOnly))
         qCritical("%s is not embedded", qPrintable(path));
     return file.readAll();
@@ -30,8 +32,9 @@ QByteArray embedded(const QString& path)
 Color namedColor(const QString& name)
 {
     static const std::map<QString, Color> palette{
-        {"orange", {1, 0.48, 0}},    {"blue", colors::active}, {"grey", {0.56, 0.56, 0.58}},
-        {"red", {0.92, 0.23, 0.19}}, {"white", colors::white},
+        {u"orange"_s, {1, 0.48, 0}},     {u"blue"_s, colors::active},
+        {u"grey"_s, {0.56, 0.56, 0.58}}, {u"red"_s, {0.92, 0.23, 0.19}},
+        {u"white"_s, colors::white},
     };
     const auto found = palette.find(name);
     return found == palette.end() ? colors::black : found->second;
@@ -41,17 +44,17 @@ Color namedColor(const QString& name)
 QString bitmapPath(const QString& path, int scale)
 {
     for (; scale > 1; --scale) {
-        const QString variant = QString(path).insert(path.lastIndexOf('.'), u"@%1x"_qs.arg(scale));
-        if (QFile::exists(":/" + variant))
-            return ":/" + variant;
+        const QString variant = QString(path).insert(path.lastIndexOf(u'.'), u"@%1x"_s.arg(scale));
+        if (QFile::exists(u":/"_s + variant))
+            return u":/"_s + variant;
     }
-    return ":/" + path;
+    return u":/"_s + path;
 }
 
 void paintBitmap(QImage& canvas, const QString& path, const QRectF& frame)
 {
     // The variant goes by the pixels to be covered, so that an enlarged picture is sharp too.
-    const double naturalWidth = QImageReader(":/" + path).size().width();
+    const double naturalWidth = QImageReader(u":/"_s + path).size().width();
     const double pixelsPerPoint = canvas.width() / (frame.isNull() ? naturalWidth : frame.width());
     QImage bitmap(bitmapPath(path, Images::scaleFor(pixelsPerPoint)));
     // Qt takes a ratio from a variant's name, and would draw it that much smaller.
@@ -169,15 +172,15 @@ KeptImages imagesOf(const QByteArray& file)
 } // namespace
 
 Images::Images()
-    : manifest_(QJsonDocument::fromJson(embedded("images/manifest.json")).object()),
+    : manifest_(QJsonDocument::fromJson(embedded(u"images/manifest.json"_s)).object()),
       rendered_(cachedPixels)
 {
     // An entry with a count stands for that many images, numbered from 1 in place of its "#".
-    for (const QString& pattern : manifest_.keys().filter("#")) {
+    for (const QString& pattern : manifest_.keys().filter(u"#")) {
         QJsonObject source = manifest_.take(pattern).toObject();
-        for (int number = 1; number <= source["count"].toInt(); ++number) {
-            source["number"] = number;
-            manifest_[QString(pattern).replace('#', QString::number(number))] = source;
+        for (int number = 1; number <= source["count"_L1].toInt(); ++number) {
+            source["number"_L1] = number;
+            manifest_[QString(pattern).replace(u'#', QString::number(number))] = source;
         }
     }
 }
@@ -210,7 +213,7 @@ void Images::forget(const QString& name)
     if (pictures_.erase(name) == 0)
         return;
     for (const QString& key : rendered_.keys()) {
-        if (key.startsWith(name + ' '))
+        if (key.startsWith(name + u' '))
             rendered_.remove(key);
     }
 }
@@ -220,9 +223,9 @@ QSizeF Images::naturalSize(const QString& name)
     if (const auto kept = pictures_.find(name); kept != pictures_.end())
         return kept->second.deviceIndependentSize();
     const QJsonObject source = entry(name);
-    if (source.contains("bitmap"))
-        return QImageReader(":/" + source["bitmap"].toString()).size();
-    return source.contains("art") ? drawing(source, {}).defaultSize() : square(iconSide);
+    if (source.contains("bitmap"_L1))
+        return QImageReader(u":/"_s + source["bitmap"_L1].toString()).size();
+    return source.contains("art"_L1) ? drawing(source, {}).defaultSize() : square(iconSide);
 }
 
 QPixmap Images::render(const Request& request, double pixelRatio)
@@ -248,13 +251,13 @@ QPixmap Images::render(const Request& request, double pixelRatio)
                      ? kept->second
                      : kept->second.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         canvas.setDevicePixelRatio(1);
-    } else if (source.contains("color")) {
+    } else if (source.contains("color"_L1)) {
         paintIcon(canvas, source, request);
     } else {
-        if (source.contains("art"))
+        if (source.contains("art"_L1))
             paintArt(canvas, source, request);
-        else if (source.contains("bitmap"))
-            paintBitmap(canvas, source["bitmap"].toString(), request.frame);
+        else if (source.contains("bitmap"_L1))
+            paintBitmap(canvas, source["bitmap"_L1].toString(), request.frame);
         if (request.tint)
             multiply(canvas, *request.tint);
     }
@@ -295,28 +298,30 @@ void Images::keepRendered()
 
 QSvgRenderer& Images::drawing(const QJsonObject& source, std::optional<Color> ink)
 {
-    const QString path = source.contains("icon") ? "icons/" + source["icon"].toString() + ".svg"
-                                                 : source["art"].toString();
-    const QByteArray color = ink.value_or(colors::black).toQColor().name().toLatin1();
+    const QString path = source.contains("icon"_L1)
+                             ? u"icons/%1.svg"_s.arg(source["icon"_L1].toString())
+                             : source["art"_L1].toString();
+    const QString color = ink.value_or(colors::black).toQColor().name();
 
     auto& renderer = drawings_[path + color];
     if (!renderer) {
-        renderer = std::make_unique<QSvgRenderer>(embedded(path).replace("currentColor", color));
+        renderer = std::make_unique<QSvgRenderer>(
+            embedded(path).replace("currentColor", color.toLatin1()));
     }
     return *renderer;
 }
 
 void Images::paintIcon(QImage& canvas, const QJsonObject& source, const Request& request)
 {
-    const Color ink = request.tint.value_or(namedColor(source["color"].toString()));
+    const Color ink = request.tint.value_or(namedColor(source["color"_L1].toString()));
     // The margin is a whole number of pixels, which keeps straight edges sharp.
-    const int margin = qRound(canvas.width() * source["margin"].toDouble(0.125));
+    const int margin = qRound(canvas.width() * source["margin"_L1].toDouble(0.125));
     QPainter painter(&canvas);
     painter.setOpacity(ink.a);
     const QRect box = canvas.rect().adjusted(margin, margin, -margin, -margin);
     drawing(source, ink).render(&painter, box);
-    if (source.contains("number"))
-        paintNumber(painter, box, source["number"].toInt(), ink.withAlpha(1));
+    if (source.contains("number"_L1))
+        paintNumber(painter, box, source["number"_L1].toInt(), ink.withAlpha(1));
 }
 
 void Images::paintArt(QImage& canvas, const QJsonObject& source, const Request& request)

@@ -39,7 +39,7 @@ void SceneManager::request(SceneName name, Slide slide, std::any params)
     }
     if (!isChanging()) {
         stage_.touches().setBlocked(true);
-        stage_.afterEvent(*this, [this] { beginChange(); });
+        stage_.afterEvent(*this, [this] { beginRequestedChange(); });
     }
     request_ = {name, slide, std::move(params)};
 }
@@ -86,9 +86,16 @@ void SceneManager::removeHidden()
         remove(name);
 }
 
-void SceneManager::beginChange()
+void SceneManager::beginRequestedChange()
 {
-    Request request = *std::exchange(request_, std::nullopt);
+    if (std::optional<Request> request = std::exchange(request_, std::nullopt))
+        beginChange(std::move(*request));
+    else
+        stage_.touches().setBlocked(false);
+}
+
+void SceneManager::beginChange(Request request)
+{
     changing_ = true;
     stage_.releaseKeyboardFocus();
 
@@ -144,10 +151,7 @@ void SceneManager::endChange()
     hideLeaving();
     current_->didShow();
     changing_ = false;
-    if (request_)
-        beginChange();
-    else
-        stage_.touches().setBlocked(false);
+    beginRequestedChange();
 }
 
 } // namespace tallyra

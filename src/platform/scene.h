@@ -130,7 +130,9 @@ private:
 
     void request(SceneName name, Slide slide, std::any params);
     Scene& loaded(SceneName name, std::any params);
-    void beginChange();
+    /// Begins the change last asked for, or else lets touches through again.
+    void beginRequestedChange();
+    void beginChange(Request request);
     void placeScenes(Slide slide, double progress) const;
     void endChange();
     void hideLeaving();

@@ -6,6 +6,8 @@
 
 namespace tallyra {
 
+using namespace Qt::StringLiterals;
+
 QColor Color::toQColor() const
 {
     return QColor::fromRgbF(float(r), float(g), float(b), float(a));
@@ -15,8 +17,8 @@ QFont Font::toQFont(int pixelSize) const
 {
     // Between them these draw every interface language, and the emoji font a sign with its skin
     // tone or other parts as one.
-    QStringList families{"Roboto", "Noto Sans", "Noto Sans Georgian", "WenQuanYi Micro Hei",
-                         "Noto Color Emoji"};
+    QStringList families{u"Roboto"_s, u"Noto Sans"_s, u"Noto Sans Georgian"_s,
+                         u"WenQuanYi Micro Hei"_s, u"Noto Color Emoji"_s};
     if (!name.isEmpty())
         families.prepend(name);
 

@@ -7,6 +7,8 @@
 namespace tallyra {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 /// Every script gets the same line, so that a borrowed glyph does not move its neighbours.
 constexpr double lineHeight = 1.172;
 constexpr double baseline = 0.928;
@@ -18,7 +20,7 @@ double alignedShare(Align align)
 
 QString withLineBreaksAs(QString text, QChar replacement)
 {
-    return text.replace("\r\n", "\n").replace('\n', replacement);
+    return text.replace(u"\r\n"_s, u"\n"_s).replace(u'\n', replacement);
 }
 
 /// The blank room after the ink of a line's last character.
@@ -152,11 +154,11 @@ Text::Layout Text::layOut(const QString& whole, double size, const Options& opti
     return layout;
 }
 
-Text::Layout Text::fitWidth(const Options& options)
+Text::Layout Text::fitWidth(const Options& options, double maxWidth)
 {
-    const double room = std::max(*options.maxWidth, 0.0);
+    const double room = std::max(maxWidth, 0.0);
     const QString shown = visiblePart(options.text, options);
-    const QString line = withLineBreaksAs(shown, ' ');
+    const QString line = withLineBreaksAs(shown, u' ');
     const auto cutIf = [&](Layout layout, bool cut) {
         layout.cut = cut || shown.size() < options.text.size();
         return layout;
@@ -177,9 +179,8 @@ Text::Layout Text::fitWidth(const Options& options)
                  true);
 }
 
-Text::Layout Text::fitHeight(const Options& options)
+Text::Layout Text::fitHeight(const Options& options, double room)
 {
-    const double room = *options.maxHeight;
     const double smallest = smallestSize(options);
     Layout layout = layOut(options.text, options.fontSize, options);
     while (layout.size.height() > room && layout.fontSize > smallest)
@@ -198,8 +199,10 @@ Text::Layout Text::fitHeight(const Options& options)
 Text::Layout Text::fit(const Options& options)
 {
     if (options.maxWidth)
-        return fitWidth(options);
-    return options.maxHeight ? fitHeight(options) : layOut(options.text, options.fontSize, options);
+        return fitWidth(options, *options.maxWidth);
+    if (options.maxHeight)
+        return fitHeight(options, *options.maxHeight);
+    return layOut(options.text, options.fontSize, options);
 }
 
 QRectF Text::boundingRect() const

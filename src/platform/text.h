@@ -79,8 +79,8 @@ private:
     };
 
     [[nodiscard]] static Layout layOut(const QString& whole, double size, const Options& options);
-    [[nodiscard]] static Layout fitWidth(const Options& options);
-    [[nodiscard]] static Layout fitHeight(const Options& options);
+    [[nodiscard]] static Layout fitWidth(const Options& options, double maxWidth);
+    [[nodiscard]] static Layout fitHeight(const Options& options, double room);
     [[nodiscard]] static Layout fit(const Options& options);
     void draw(QPainter& painter) override;
 

@@ -18,26 +18,28 @@
 namespace tallyra {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 /// Gives the entries of an editor's own menu the texts of the interface, keeping their shortcuts.
 /// The entries are known by Qt's own English texts, as no translation of Qt is loaded.
 void translate(QMenu& menu, const Stage::EditMenu& texts)
 {
     const std::map<QString, const QString*> entries{
-        {"Undo", &texts.undo},
-        {"Redo", &texts.redo},
-        {"Cut", &texts.cut},
-        {"Copy", &texts.copy},
-        {"Paste", &texts.paste},
-        {"Delete", &texts.remove},
-        {"Select All", &texts.selectAll},
+        {u"Undo"_s, &texts.undo},
+        {u"Redo"_s, &texts.redo},
+        {u"Cut"_s, &texts.cut},
+        {u"Copy"_s, &texts.copy},
+        {u"Paste"_s, &texts.paste},
+        {u"Delete"_s, &texts.remove},
+        {u"Select All"_s, &texts.selectAll},
     };
     for (QAction* action : menu.actions()) {
-        const QString label = action->text().section('\t', 0, 0).remove('&');
+        const QString label = action->text().section(u'\t', 0, 0).remove(u'&');
         const auto entry = entries.find(label);
         if (entry == entries.end())
             continue;
-        const QString shortcut = action->text().section('\t', 1);
-        action->setText(shortcut.isEmpty() ? *entry->second : *entry->second + '\t' + shortcut);
+        const QString shortcut = action->text().section(u'\t', 1);
+        action->setText(shortcut.isEmpty() ? *entry->second : *entry->second + u'\t' + shortcut);
     }
 }
 

@@ -115,12 +115,12 @@ void TutorialOverlay::showPicture(const TutorialStep::Picture& picture)
     shownPicture_ = picture.screen;
     maskFile_ = maskFor(picture.opening);
     mask_.reset();
-    placePicture();
+    placePicture(picture.screen);
 }
 
-void TutorialOverlay::placePicture()
+void TutorialOverlay::placePicture(TutorialPicture picture)
 {
-    const QString image = pictures_->imageOf(*shownPicture_);
+    const QString image = pictures_->imageOf(picture);
     if (image.isEmpty())
         return;
     picture_ = content_->add<Image>({.id = "tutorialPicture", .file = image, .size = pictureSize_});
@@ -134,7 +134,7 @@ void TutorialOverlay::pictureReady(TutorialPicture picture)
 {
     if (picture != shownPicture_ || picture_)
         return;
-    placePicture();
+    placePicture(picture);
     // Late, it still lies under what its step shows with it.
     if (stepHasTexts_ && title_ && body_) {
         title_->toFront();

@@ -63,7 +63,7 @@ private:
     /// Shows the next step, or slides the tour out after the last.
     void avanza();
     void showPicture(const TutorialStep::Picture& picture);
-    void placePicture();
+    void placePicture(TutorialPicture picture);
     void pictureReady(TutorialPicture picture);
     void aim(const TutorialStep::Spotlight& spotlight);
     void showHand();

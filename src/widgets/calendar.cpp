@@ -8,6 +8,8 @@
 namespace tallyra {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 constexpr int columns = MonthGrid::columns;
 constexpr double fullBoxHeight = 47;
 constexpr double boxMargin = 5;
@@ -15,7 +17,7 @@ constexpr double boxMargin = 5;
 } // namespace
 
 Calendar::Calendar(Node& parent, Options options)
-    : Node(parent, {.id = "calendar"}), options_(std::move(options)), today_(clock().today())
+    : Node(parent, {.id = u"calendar"_s}), options_(std::move(options)), today_(clock().today())
 {
     if (options_.x && options_.y)
         options_.left = options_.top = 0;
@@ -100,7 +102,7 @@ void Calendar::drawCell(int cell)
                .color = options_.cellTextColor,
                .maxWidth = shown.frame.width() - 4 * zoom});
     if (isToday) {
-        add<Rect>({.id = "today",
+        add<Rect>({.id = u"today"_s,
                    .frame = shown.frame.adjusted(2 - zoom, 2 - zoom, 0, 0),
                    .strokeWidth = 2 * zoom,
                    .strokeColor = options_.cellTodayTextColor});
@@ -125,7 +127,7 @@ void Calendar::drawLines()
 
 void Calendar::addTouchArea()
 {
-    Node& area = add<Node>({.id = "calendarGrid",
+    Node& area = add<Node>({.id = u"calendarGrid"_s,
                             .at = header().bottomLeft(),
                             .size = {header().width(), options_.height}});
     area.onTouch([this, &area](const Touch& touch) {
@@ -147,8 +149,8 @@ void Calendar::addButtons()
                      .onRelease = [this, months] { stepMonth(months); }})
             .setScale(0.5);
     };
-    addButton("<<", header().left() + 15, -1);
-    addButton(">>", header().right() - 100, 1);
+    addButton(u"<<"_s, header().left() + 15, -1);
+    addButton(u">>"_s, header().right() - 100, 1);
 }
 
 MonthGrid Calendar::grid() const
@@ -178,7 +180,7 @@ QString Calendar::cellText(int cell) const
     const QDate date = grid().date(cell);
     QString text = QString::number(date.day());
     if (grid().startsMonth(cell) && !options_.hideMonthLittleNames)
-        text += ' ' + options_.shortMonthNames.value(date.month() - 1);
+        text += u' ' + options_.shortMonthNames.value(date.month() - 1);
     return text;
 }
 

@@ -39,12 +39,12 @@ public:
         /// Otherwise the weeks begin on Sunday.
         bool mondayFirst = false;
         /// From Sunday, whichever day comes first.
-        QStringList weekDaysNames{"sun", "mon", "tue", "wed", "thu", "fri", "sat"};
-        QStringList monthNames{"January",   "February", "March",    "April",
-                               "May",       "June",     "July",     "August",
-                               "September", "October",  "November", "December"};
-        QStringList shortMonthNames{"jan", "feb", "mar", "apr", "may", "jun",
-                                    "jul", "aug", "sep", "oct", "nov", "dec"};
+        QStringList weekDaysNames = QStringLiteral("sun mon tue wed thu fri sat").split(u' ');
+        QStringList monthNames = QStringLiteral("January February March April May June July August "
+                                                "September October November December")
+                                     .split(u' ');
+        QStringList shortMonthNames =
+            QStringLiteral("jan feb mar apr may jun jul aug sep oct nov dec").split(u' ');
 
         Color boxColor{0, 0, 0, 0.4};
         Color boxTextColor = colors::white;

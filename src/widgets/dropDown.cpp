@@ -9,6 +9,8 @@
 namespace tallyra {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 constexpr double rowHeight = 44;
 constexpr double iconSide = 32;
 
@@ -64,7 +66,7 @@ void DropDown::build()
     const double fitting = std::min(rowCount * rowHeight + options_.padding,
                                     0.7 * ScreenMetrics(stage().size()).totalHeight);
     const bool down = options_.direction == Direction::down;
-    window_ = add<Node>({.id = "menu",
+    window_ = add<Node>({.id = u"menu"_s,
                          .at = {options_.x + 10, options_.y + 10 + options_.marginTop},
                          .size = {options_.width, options_.height.value_or(fitting)},
                          .anchor = down ? anchor::topRight : anchor::bottomRight,

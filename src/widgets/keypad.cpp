@@ -4,6 +4,8 @@
 
 namespace tallyra {
 
+using namespace Qt::StringLiterals;
+
 Keypad::Keypad(const Options& options) : options_(options)
 {
     options_.valor = std::max(options_.valor, 0);
@@ -31,7 +33,7 @@ void Keypad::choose(Operation operation)
     firstOperand_ = shown_;
     pending_ = operation;
     typing_ = false;
-    sign_ = operation == Operation::sum ? "+" : "-";
+    sign_ = operation == Operation::sum ? u"+"_s : u"-"_s;
 }
 
 void Keypad::equals()

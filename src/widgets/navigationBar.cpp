@@ -5,6 +5,8 @@
 
 namespace tallyra {
 
+using namespace Qt::StringLiterals;
+
 NavigationBar::NavigationBar(Node& parent, Options options)
     : Node(parent, {}), options_(std::move(options))
 {
@@ -58,7 +60,7 @@ void NavigationBar::rebuild()
 
 void NavigationBar::addTitles(QPointF center, double room)
 {
-    const Text& title = add<Text>({.id = "title",
+    const Text& title = add<Text>({.id = u"title"_s,
                                    .text = options_.title,
                                    .at = center,
                                    .font = options_.font,
@@ -66,7 +68,7 @@ void NavigationBar::addTitles(QPointF center, double room)
                                    .color = options_.titleColor,
                                    .maxWidth = room,
                                    .embossed = options_.embossedText});
-    add<Text>({.id = "subtitle",
+    add<Text>({.id = u"subtitle"_s,
                .text = options_.subtitle,
                .at = center + QPointF(0, 0.7 * title.height() + 1),
                .font = options_.font,
@@ -83,13 +85,13 @@ double NavigationBar::addButton(const std::optional<NavBarButton>& button, End e
 
     const bool left = end == End::left;
     Button::Options touchArea{
-        .id = !button->id.isEmpty() ? button->id : (left ? "leftButton" : "rightButton"),
+        .id = !button->id.isEmpty() ? button->id : (left ? u"leftButton"_s : u"rightButton"_s),
         .at = {left ? margin : width() - margin, y},
         .anchor = left ? anchor::left : anchor::right,
         .onRelease = button->onEvent,
     };
     if (button->defaultFile.isEmpty()) {
-        touchArea.label = button->label.isEmpty() && !left ? "Default" : button->label;
+        touchArea.label = button->label.isEmpty() && !left ? u"Default"_s : button->label;
         touchArea.font = button->font.value_or(options_.font);
         touchArea.fontSize = options_.fontSize;
         touchArea.labelColor = button->labelColor;
@@ -98,15 +100,15 @@ double NavigationBar::addButton(const std::optional<NavBarButton>& button, End e
         return margin + add<Button>(touchArea).width();
     }
 
-    add<Image>({.id = touchArea.id + "Icon",
+    add<Image>({.id = touchArea.id + u"Icon"_s,
                 .file = button->defaultFile,
                 .at = touchArea.at,
                 .size = button->size,
                 .anchor = touchArea.anchor});
     touchArea.size = {100, 50};
-    touchArea.defaultFile = "images/clear_100x50.png";
+    touchArea.defaultFile = u"images/clear_100x50.png"_s;
     touchArea.overFile =
-        left ? "images/clear_100x50_brilloLeft.png" : "images/clear_100x50_brilloRight.png";
+        left ? u"images/clear_100x50_brilloLeft.png"_s : u"images/clear_100x50_brilloRight.png"_s;
     add<Button>(touchArea);
     return margin + button->size.width();
 }

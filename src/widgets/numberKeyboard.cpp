@@ -8,16 +8,18 @@
 namespace tallyra {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 struct Key {
-    const char* label;
+    QStringView label;
     double fontSize = 50;
 };
 
 constexpr std::array<std::array<Key, 4>, 4> keyRows{{
-    {{{" 1 "}, {" 2 "}, {" 3 "}, {" < ", 55}}},
-    {{{" 4 "}, {" 5 "}, {" 6 "}, {" + "}}},
-    {{{" 7 "}, {" 8 "}, {" 9 "}, {" - ", 60}}},
-    {{{"ESC", 35}, {" 0 "}, {" = "}, {"OK", 35}}},
+    {{{u" 1 "}, {u" 2 "}, {u" 3 "}, {u" < ", 55}}},
+    {{{u" 4 "}, {u" 5 "}, {u" 6 "}, {u" + "}}},
+    {{{u" 7 "}, {u" 8 "}, {u" 9 "}, {u" - ", 60}}},
+    {{{u"ESC", 35}, {u" 0 "}, {u" = "}, {u"OK", 35}}},
 }};
 
 constexpr double cornerRadius = 5;
@@ -67,14 +69,14 @@ void NumberKeyboard::drawDisplay(Node& keypad, double width)
     keypad.add<Rect>({.frame = centeredOn({0, y}, {width, 0.16 * panel().height()}),
                       .color = options_.dispBkColor,
                       .radius = cornerRadius});
-    display_ = &keypad.add<Text>({.id = "display",
+    display_ = &keypad.add<Text>({.id = u"display"_s,
                                   .text = keypad_.display(),
                                   .at = {0, y},
                                   .font = systemFontBold,
                                   .fontSize = 42,
                                   .color = options_.dispColor,
                                   .maxWidth = 0.66 * width});
-    sign_ = &keypad.add<Text>({.id = "sign",
+    sign_ = &keypad.add<Text>({.id = u"sign"_s,
                                .text = keypad_.sign(),
                                .at = {0.38 * width, y},
                                .font = systemFontBold,
@@ -89,11 +91,11 @@ void NumberKeyboard::drawKeys(Node& keypad, double width)
     for (const auto& row : keyRows) {
         center.setX(-0.36 * width);
         for (const Key& key : row) {
-            const QString name = QString(key.label).trimmed();
-            keypad.add<Button>({.id = "key" + name,
+            const QString name = key.label.trimmed().toString();
+            keypad.add<Button>({.id = u"key"_s + name,
                                 .at = center,
                                 .size = pitch,
-                                .label = key.label,
+                                .label = key.label.toString(),
                                 .fontSize = key.fontSize,
                                 .labelColor = options_.keybColor,
                                 .overLabelColor = options_.linesColor,
@@ -108,22 +110,22 @@ void NumberKeyboard::drawKeys(Node& keypad, double width)
 
 void NumberKeyboard::press(const QString& key)
 {
-    if (key == "ESC")
+    if (key == u"ESC"_s)
         cancel();
-    else if (key == "<")
+    else if (key == u"<"_s)
         keypad_.backspace();
-    else if (key == "+")
+    else if (key == u"+"_s)
         keypad_.choose(Keypad::Operation::sum);
-    else if (key == "-")
+    else if (key == u"-"_s)
         keypad_.choose(Keypad::Operation::difference);
-    else if (key == "=" || key == "OK")
+    else if (key == u"="_s || key == u"OK"_s)
         keypad_.equals();
     else
         keypad_.digit(key.toInt());
 
     display_->setText(keypad_.display());
     sign_->setText(keypad_.sign());
-    if (key == "OK")
+    if (key == u"OK"_s)
         accept();
 }
 

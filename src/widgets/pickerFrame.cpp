@@ -4,11 +4,13 @@
 
 namespace tallyra {
 
+using namespace Qt::StringLiterals;
+
 Rect& addBackdrop(Node& parent)
 {
     Stage& stage = parent.stage();
     Rect& backdrop = parent.add<Rect>(
-        {.id = "backdrop", .frame = stage.area(), .color = colors::black.withAlpha(0.4)});
+        {.id = u"backdrop"_s, .frame = stage.area(), .color = colors::black.withAlpha(0.4)});
     backdrop.swallowTouches();
     stage.onResize(backdrop, [&] { backdrop.setSize(stage.size()); });
     return backdrop;

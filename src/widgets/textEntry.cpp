@@ -7,6 +7,8 @@
 namespace tallyra {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 constexpr double placeHolderAlpha = 0.4;
 constexpr double lowestShadowedHeight = 30;
 
@@ -20,8 +22,8 @@ SpriteSheet shadowSheet(int shadow, QSizeF inputSize)
             {0, corner}, {corner, length - 2 * corner}, {length - corner, corner}};
     };
 
-    SpriteSheet sheet{
-        .file = u"_shadows/shadows%1.png"_qs.arg(shadow >= 1 && shadow <= 4 ? shadow : 5)};
+    SpriteSheet sheet{.file =
+                          u"_shadows/shadows%1.png"_s.arg(shadow >= 1 && shadow <= 4 ? shadow : 5)};
     for (const auto& [y, height] : cut(whole.height())) {
         for (const auto& [x, width] : cut(whole.width()))
             sheet.frames.emplace_back(x, y, width, height);

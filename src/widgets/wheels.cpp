@@ -7,6 +7,8 @@
 namespace tallyra {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 constexpr double panelHeight = 300;
 constexpr double columnsWidth = 280;
 
@@ -43,7 +45,7 @@ PickerWheel::Column numberColumn(const std::vector<int>& numbers, int start, dou
 
 PickerWheel::Column textColumn(const QStringList& rows, int startRow, double width)
 {
-    return {rows.isEmpty() ? QStringList{"ERROR"} : rows, width, startRow};
+    return {rows.isEmpty() ? QStringList{u"ERROR"_s} : rows, width, startRow};
 }
 
 } // namespace
@@ -54,14 +56,14 @@ WheelPicker::WheelPicker(Node& parent, Options options)
 {
     const double top = -0.45 * panelHeight;
     wheel_ = &panel().add<PickerWheel>({
-        .id = "wheel",
+        .id = u"wheel"_s,
         .at = {0, top},
         .columns = options_.columns,
         .font = options_.rowFont,
-        .sheet = {"images/picker_sprites.png",
+        .sheet = {u"images/picker_sprites.png"_s,
                   {{642, 0, 2, 444}, {0, 0, 640, 444}, {0, 446, 16, 2}}},
     });
-    panel().add<Button>({.id = "wheelDone",
+    panel().add<Button>({.id = u"wheelDone"_s,
                          .at = {0, top + 250},
                          .label = options_.style.buttonTitle,
                          .font = options_.style.font,

@@ -5,30 +5,15 @@
 namespace tallyra {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 using Type = FormItem::Type;
 using Control = ZynFormScrollInput::Control;
-
-template <class T>
-void fillIn(std::optional<T>& value, const std::type_identity_t<T>& fallback)
-{
-    if (!value)
-        value = fallback;
-}
-
-ZynFormScrollInput::Options sizedFor(const Stage& stage, ZynFormScrollInput::Options options)
-{
-    fillIn(options.width, stage.width());
-    fillIn(options.height, stage.height());
-    fillIn(options.formWidth, *options.width);
-    fillIn(options.formHeight, 3 * stage.height());
-    fillIn(options.textTopOffset, 0.01 * stage.height());
-    return options;
-}
 
 double estimatedKeyboardHeight(const Stage& stage)
 {
     const double height = stage.height();
-    if (stage.device().platformName() == "Android")
+    if (stage.device().platformName() == "Android"_L1)
         return 0.6 * height;
     const double share = height <= 480   ? 0.5
                          : height <= 568 ? 0.445
@@ -67,27 +52,37 @@ bool erase(TextEntry* input)
 ZynFormScrollInput::ZynFormScrollInput(Node& parent, Options options)
     : Node(parent, {.id = options.id,
                     .at = {options.left.value_or(options.x), options.top.value_or(options.y) + 1}}),
-      options_(sizedFor(stage(), std::move(options))),
+      options_(std::move(options)), sizes_(sizesOf(options_)),
       keyboardHeight_(options_.keyboardSize.value_or(estimatedKeyboardHeight(stage()))),
-      view_(add<ScrollView>({.frame = {0, 0, *options_.width, *options_.height + 1},
-                             .contentHeight = *options_.formHeight,
+      view_(add<ScrollView>({.frame = {0, 0, sizes_.width, sizes_.height + 1},
+                             .contentHeight = sizes_.formHeight,
                              .friction = 0.8,
                              .onPress = [this] { stage().releaseKeyboardFocus(); }}))
 {
     setSize(view_.size());
-    content().add<Rect>({.frame = {0, 0, *options_.formWidth, *options_.formHeight},
-                         .color = options_.backGroundColor});
+    content().add<Rect>(
+        {.frame = {0, 0, sizes_.formWidth, sizes_.formHeight}, .color = options_.backGroundColor});
     if (options_.showKeyboard) {
         content().add<Rect>(
-            {.frame = {0, height() - keyboardHeight_, *options_.formWidth, keyboardHeight_},
+            {.frame = {0, height() - keyboardHeight_, sizes_.formWidth, keyboardHeight_},
              .color = {1, 0, 0, 0.3}});
     }
 
     int place = 0;
-    for (const FormItem& item : std::exchange(options_.table, {})) {
-        if (Node* object = drawItem(withDefaults(item), ++place))
-            controls_.push_back({item.type, item.id, object});
+    for (const FormItem& entry : std::exchange(options_.table, {})) {
+        if (Node* object = drawItem(withDefaults(entry), ++place))
+            controls_.push_back({entry.type, entry.id, object});
     }
+}
+
+ZynFormScrollInput::Sizes ZynFormScrollInput::sizesOf(const Options& options) const
+{
+    const double width = options.width.value_or(stage().width());
+    return {.width = width,
+            .height = options.height.value_or(stage().height()),
+            .formWidth = options.formWidth.value_or(width),
+            .formHeight = options.formHeight.value_or(3 * stage().height()),
+            .textTopOffset = options.textTopOffset.value_or(0.01 * stage().height())};
 }
 
 const Control* ZynFormScrollInput::getObjectReference(int position) const
@@ -197,28 +192,31 @@ void ZynFormScrollInput::scrollTo(const ScrollPlace& place)
 
 double ZynFormScrollInput::lastTop() const
 {
-    return std::max(*options_.formHeight - view_.height(), 0.0);
+    return std::max(sizes_.formHeight - view_.height(), 0.0);
 }
 
-FormItem ZynFormScrollInput::withDefaults(FormItem item) const
+ZynFormScrollInput::Item ZynFormScrollInput::withDefaults(FormItem entry) const
 {
-    fillIn(item.x, 0.5 * *options_.formWidth);
-    fillIn(item.width, 0.95 * *options_.formWidth);
-    fillIn(item.tittleFontColor, options_.tittleFontColor);
-    fillIn(item.tittleFontSize, options_.tittleFontSize);
-    fillIn(item.tittleOffset, options_.tittleOffset);
-    fillIn(item.font, options_.font);
-    fillIn(item.strokeWidth, options_.strokeWidth.value_or(item.type == Type::separator ? 1 : 0));
-    fillIn(item.strokeColor, options_.strokeColor);
-    fillIn(item.roundSize, options_.roundSize);
-    fillIn(item.x1, 0.05 * stage().width());
-    fillIn(item.x2, 0.95 * stage().width());
-
     // On a low screen the keyboard would otherwise leave less than a line to type in.
     constexpr double threeLines = 74;
-    fillIn(item.maxEditableHeight, std::max(0.9 * (height() - keyboardHeight_), threeLines));
-    if (item.type == Type::textBox)
-        item.anchorX = 0.5;
+    entry.maxEditableHeight =
+        entry.maxEditableHeight.value_or(std::max(0.9 * (height() - keyboardHeight_), threeLines));
+    if (entry.type == Type::textBox)
+        entry.anchorX = 0.5;
+
+    const double strokeWidth = options_.strokeWidth.value_or(entry.type == Type::separator ? 1 : 0);
+    Item item{.x = entry.x.value_or(0.5 * sizes_.formWidth),
+              .width = entry.width.value_or(0.95 * sizes_.formWidth),
+              .font = entry.font.value_or(options_.font),
+              .tittleFontColor = entry.tittleFontColor.value_or(options_.tittleFontColor),
+              .tittleFontSize = entry.tittleFontSize.value_or(options_.tittleFontSize),
+              .tittleOffset = entry.tittleOffset.value_or(options_.tittleOffset),
+              .strokeWidth = entry.strokeWidth.value_or(strokeWidth),
+              .strokeColor = entry.strokeColor.value_or(options_.strokeColor),
+              .roundSize = entry.roundSize.value_or(options_.roundSize),
+              .x1 = entry.x1.value_or(0.05 * stage().width()),
+              .x2 = entry.x2.value_or(0.95 * stage().width())};
+    item.entry = std::move(entry);
     return item;
 }
 
@@ -240,7 +238,7 @@ void ZynFormScrollInput::bringIntoView(double controlLine, double inputHeight)
     const double bottom = controlLine + inputHeight / 2;
     const double position = view_.contentPosition();
     const double freeHeight = stage().height() - keyboardHeight_ - y();
-    const double atTheTop = *options_.textTopOffset - top;
+    const double atTheTop = sizes_.textTopOffset - top;
 
     if (bottom + position > freeHeight) {
         const bool isTall = inputHeight > 0.2 * stage().height();

@@ -94,31 +94,57 @@ public:
     [[nodiscard]] double keyboardHeight() const { return keyboardHeight_; }
 
 private:
+    /// The sizes, with those that the options leave out filled in.
+    struct Sizes {
+        double width;
+        double height;
+        double formWidth;
+        double formHeight;
+        double textTopOffset;
+    };
+    /// An entry of the table, with the form's values for those that it leaves out.
+    struct Item {
+        double x;
+        double width;
+        Font font;
+        Color tittleFontColor;
+        double tittleFontSize;
+        double tittleOffset;
+        double strokeWidth;
+        Color strokeColor;
+        double roundSize;
+        double x1;
+        double x2;
+        FormItem entry;
+    };
+
     [[nodiscard]] Node& content() const { return view_.content(); }
     /// How far the content can be scrolled up.
     [[nodiscard]] double lastTop() const;
     [[nodiscard]] TextEntry* inputNamed(const QString& name) const;
 
-    [[nodiscard]] FormItem withDefaults(FormItem item) const;
+    [[nodiscard]] Sizes sizesOf(const Options& options) const;
+    [[nodiscard]] Item withDefaults(FormItem entry) const;
 
     // The drawing of the items, in zynFormScrollItems.cpp.
     /// Null for an item that draws nothing.
-    Node* drawItem(const FormItem& item, int place);
-    [[nodiscard]] TextEntry::Options inputOptions(const FormItem& item, int place);
-    Node& drawSeparator(const FormItem& item);
-    Node& drawButton(const FormItem& item);
-    Node& drawSwitch(const FormItem& item);
-    Node& drawImage(const FormItem& item);
-    Node& drawText(const FormItem& item);
+    Node* drawItem(const Item& item, int place);
+    [[nodiscard]] TextEntry::Options inputOptions(const Item& item, int place);
+    Node& drawSeparator(const Item& item);
+    Node& drawButton(const Item& item);
+    Node& drawSwitch(const Item& item);
+    Node& drawImage(const Item& item);
+    Node& drawText(const Item& item);
     /// Returns the control.
-    Node& withTitle(const FormItem& item, Node& control);
-    [[nodiscard]] Text::Options titleOf(const FormItem& item) const;
+    Node& withTitle(const Item& item, Node& control);
+    [[nodiscard]] Text::Options titleOf(const Item& item) const;
 
     void editingBegan(double controlLine, double inputHeight);
     void editingEnded();
     void bringIntoView(double controlLine, double inputHeight);
 
     Options options_;
+    Sizes sizes_;
     double keyboardHeight_;
     ScrollView& view_;
     std::vector<Control> controls_;

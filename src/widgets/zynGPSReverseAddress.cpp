@@ -7,6 +7,8 @@
 namespace tallyra {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 using Code = GPSAddressResult::Code;
 
 constexpr int mostTries = 11;
@@ -39,7 +41,7 @@ GPSAddressLookup::GPSAddressLookup(Node& parent, Options options)
         backdrop.onRelease([this] { finish({.errorcode = Code::cancelled}); });
 
     auto& spinner = add<Spinner>(
-        {.id = "spinner", .file = "images/loader-blue.png", .at = stage().area().center()});
+        {.id = u"spinner"_s, .file = u"images/loader-blue.png"_s, .at = stage().area().center()});
     stage().onResize(spinner, [this, &spinner] { spinner.setPos(stage().area().center()); });
 
     waiting_ = clock().after(*this, 0ms, [this] { tryForFix(); });

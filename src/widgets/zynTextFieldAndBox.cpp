@@ -8,6 +8,8 @@
 namespace tallyra {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 /// Above a box's first line and below its last.
 constexpr double boxMargin = 10;
 
@@ -23,7 +25,7 @@ std::vector<qsizetype> cuttingPoints(const QString& text)
 
 QString onOneLine(QString text)
 {
-    return text.replace("\r\n", " ").replace('\n', ' ');
+    return text.replace(u"\r\n"_s, u" "_s).replace(u'\n', u' ');
 }
 
 /// What of a long text can show on one line of this width: a field does not lay out the rest.
@@ -140,7 +142,7 @@ void ZynTextField::showText(const QString& text)
 QString ZynTextField::fitted(const QString& text) const
 {
     constexpr qsizetype bytesNeverCut = 6;
-    const QString dots = u"..."_qs;
+    const QString dots = u"..."_s;
     const auto widthOf = [this](const QString& part) {
         return Text::measure(styled(onOneLine(head(part, width(), fontSize())))).width();
     };

@@ -90,7 +90,7 @@ TEST_F(Data, PersonsAreStudiesOrReturnVisits)
     folder.sql("INSERT INTO personas (nombre, estudiobiblico) VALUES ('Other', 'other')");
     EXPECT_EQ(must(db.getNumberEstudiantes()), 2);
     EXPECT_EQ(must(db.getTablaRevisitas()).size(), 1U);
-    EXPECT_FALSE(must(db.getPersona(4)).value().estudiobiblico);
+    EXPECT_FALSE(present(must(db.getPersona(4))).estudiobiblico);
 
     EXPECT_FALSE(must(db.updatePersona(9, {})));
     EXPECT_TRUE(must(db.updatePersona(1, {.nombre = " Ana "})));
@@ -107,18 +107,18 @@ TEST_F(Data, AListOfPeopleCarriesOnlyTheStartOfEachTextAndTheRecordCarriesItWhol
 
     const Persona study = must(db.getTablaEstudiantes(Database::Texts::listed)).at(0);
     // Counted in characters, so that no pair of a character is cut in two.
-    EXPECT_EQ(study.nombre, name.left(2 * Database::listedLength));
+    EXPECT_EQ(study.nombre, name.left(2 * qsizetype(Database::listedLength)));
     EXPECT_EQ(study.datospersona, "short");
     const Persona visit = must(db.getTablaRevisitas(Database::Texts::listed)).at(0);
     EXPECT_EQ(visit.idioma, 7);
     EXPECT_EQ(visit.nombre.size(), 2 * Database::listedLength);
     EXPECT_EQ(must(db.getTablaEstudiantes()).at(0).nombre, name);
-    EXPECT_EQ(must(db.getPersona(study.id)).value().nombre, name);
+    EXPECT_EQ(present(must(db.getPersona(study.id))).nombre, name);
 
     // A form reads as much as it edits, and a character more.
     const QString notes = u"\U0001F600"_qs.repeated(Database::editedLength) + "tail";
     must(db.saveNewPersona({.nombre = "Ana", .historia = notes}));
-    const Persona edited = must(db.getPersona(3, Database::Texts::edited)).value();
+    const Persona edited = present(must(db.getPersona(3, Database::Texts::edited)));
     EXPECT_EQ(edited.nombre, "Ana");
     EXPECT_EQ(edited.historia, notes.left(2 * Database::editedLength));
 }
@@ -157,7 +157,7 @@ TEST_F(Data, TypedFieldsAreStoredAsTheTextsOfEarlierVersions)
             folder.sql("DELETE FROM personas");
             folder.sql(u"INSERT INTO personas (id, nombre, %1) VALUES (1, 'Ana', '%2')"_qs.arg(
                 column, text));
-            must(db.updatePersona(1, must(db.getPersona(1)).value()));
+            must(db.updatePersona(1, present(must(db.getPersona(1)))));
             EXPECT_THAT(folder.sql("SELECT " + column + " FROM personas"), ElementsAre(text));
         }
     }

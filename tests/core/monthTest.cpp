@@ -62,7 +62,6 @@ TEST(PeriodTotals, CarryEachTimeApartAndCountAPersonOnce)
                                  .minutos2 = 15}));
 }
 
-// NOLINTNEXTLINE(readability-function-cognitive-complexity): gtest's checks count as branches
 TEST_F(Closing, HoldsBackOddMinutesOnlyFromAWholeHour)
 {
     const std::vector<std::tuple<bool, Time, Time, int>> cases{
@@ -105,7 +104,6 @@ TEST_F(Closing, IsRefusedForTheFirstReasonThatApplies)
     EXPECT_EQ(refusal({2018, 10, 31}), "notPeriodFinish");
 }
 
-// NOLINTNEXTLINE(readability-function-cognitive-complexity): gtest's checks count as branches
 TEST_F(Closing, ChangesNothingWhenEitherWriteOrTheReadFails)
 {
     storeDay({.day = 1, .horas = 2, .minutos = 10});

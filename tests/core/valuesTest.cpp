@@ -41,7 +41,9 @@ TEST(Values, DistancesAreNeverNan)
 {
     EXPECT_NEAR(gpsDistance(40.4168, -3.7038, 48.8566, 2.3522), 1053, 1);
     // Opposite points, and one point named in two ways, are where rounding strays.
-    for (double latitude = 0; latitude < 90; latitude += 0.37) {
+    constexpr double stride = 0.37;
+    for (int step = 0; step * stride < 90; ++step) {
+        const double latitude = step * stride;
         EXPECT_NEAR(gpsDistance(latitude, 0, -latitude, 180), 20015, 1);
         EXPECT_NEAR(gpsDistance(latitude, 0, 180 - latitude, 180), 0, 0.01);
     }

@@ -25,7 +25,7 @@ struct AdvancedForm : AppTest {
 
     [[nodiscard]] QString valueOf(const QString& id) const
     {
-        return app.find<ZynFormScrollInput>("form").getOneValueByName(id).value();
+        return present(app.find<ZynFormScrollInput>("form").getOneValueByName(id));
     }
 
     /// Expects a notice, and puts it away.
@@ -50,7 +50,7 @@ struct FullPersonForm : AdvancedForm {
         enter("_nombre", "Ana");
         app.tap("rightButton");
         EXPECT_EQ(app.screen(), seleccionaEstudiantesScene);
-        return must(app.store().getPersona(1)).value();
+        return present(must(app.store().getPersona(1)));
     }
 };
 
@@ -73,6 +73,7 @@ TEST_F(FullPersonForm, StoresEveryFieldAndTickAfterTurningTheDevice)
         {"_estudioseguiren", &Persona::estudioseguiren},
         {"_historia", &Persona::historia},
     };
+    // NOLINTNEXTLINE(misc-const-correctness): written through pointers to its members
     Persona expected{.id = 1,
                      .nombre = "Ana",
                      .idioma = 1,
@@ -259,6 +260,7 @@ struct Subject {
     int Persona::*reference;
 };
 
+// NOLINTNEXTLINE(readability-identifier-naming): gtest finds a printer by this name
 void PrintTo(const Subject& subject, std::ostream* out)
 {
     *out << subject.table.toStdString();
@@ -339,6 +341,7 @@ TEST_P(NameAndNotesForms, AnEditStaysOpenUntilItIsStored)
 
 TEST_P(NameAndNotesForms, OnlyWhatNoPersonHasIsDeleted)
 {
+    // NOLINTNEXTLINE(misc-const-correctness): written through a pointer to a member
     Persona person{.nombre = "Ana"};
     person.*subject.reference = 7;
     const int personId = app.storeStudy(person);

@@ -26,7 +26,7 @@ struct StudyForms : AppTest {
         app.type(text);
     }
 
-    [[nodiscard]] Persona stored(int id) const { return must(app.store().getPersona(id)).value(); }
+    [[nodiscard]] Persona stored(int id) const { return present(must(app.store().getPersona(id))); }
     [[nodiscard]] QStringList names() const
     {
         return app.folder.sql("SELECT nombre FROM personas");

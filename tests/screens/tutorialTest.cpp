@@ -34,7 +34,7 @@ public:
     }
 
     /// Less the blank space above and below the letters of a text.
-    [[nodiscard]] QRectF frameOf(const Node& node) const
+    [[nodiscard]] static QRectF frameOf(const Node& node)
     {
         const auto* text = dynamic_cast<const Text*>(&node);
         const double leading = text != nullptr ? text->fontSize() / 5 : 0;
@@ -349,7 +349,8 @@ TEST_F(Tutorial, AStepKeepsWhatItsRowLeavesOut)
 
     next(3);
     EXPECT_EQ(app.imageOf("tutorialPicture"), pictures.imageOf(TutorialPicture::month));
-    EXPECT_EQ(app.find<Image>("tutorialPicture").mask()->file, "images/tutorial/cuadradaMask3.png");
+    EXPECT_EQ(present(app.find<Image>("tutorialPicture").mask()).file,
+              "images/tutorial/cuadradaMask3.png");
 }
 
 TEST_F(Tutorial, ThePictureShowsThroughTheOpeningOnly)

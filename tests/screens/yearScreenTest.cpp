@@ -129,7 +129,7 @@ TEST_F(YearScreen, TheEditorsStayShutWhenLockedOrWhenNoMonthIsKnownToBeFree)
 {
     const auto refusal = [this] {
         app.tap("leftButton");
-        const QString title = app.alertTitle();
+        QString title = app.alertTitle();
         app.answer();
         return title;
     };
@@ -199,7 +199,7 @@ TEST_F(MonthEditors, AddingStartsFromTheLatestFreeMonth)
 
 TEST_F(MonthEditors, AnEditKeepsWhatItDoesNotShow)
 {
-    MonthData expected = stored(1).value();
+    MonthData expected = present(stored(1));
     editJanuary();
     enter("pubMas", "1");
     app.tap("tab3");
@@ -240,7 +240,7 @@ TEST_F(MonthEditors, StayOpenWhenAWriteFails)
     app.tap("leftButton");
     app.answer("CANCEL");
     app.tap("rightButton");
-    EXPECT_EQ(stored(1).value().publicaciones, 25);
+    EXPECT_EQ(present(stored(1)).publicaciones, 25);
 }
 
 TEST_F(MonthEditors, EditingAMonthWithoutARecordGoesBack)

@@ -12,7 +12,7 @@ namespace {
 struct StartUp : testing::Test {
     [[nodiscard]] QString studyOfTheDay() const
     {
-        return must(app.store().getPersona(app.storedDay().estudiantes.at(0))).value().nombre;
+        return present(must(app.store().getPersona(app.storedDay().estudiantes.at(0)))).nombre;
     }
 
     AppDriver app{{.blank = true}};
@@ -86,7 +86,7 @@ TEST_F(StartUp, AnUpgradeKeepsEveryRecordAndWhoWasStudiedWith)
                        .estudiobiblico = true,
                        .estudiapublicacion = "Book",
                        .historia = "Kind"}));
-    EXPECT_EQ(must(app.store().getMonthData(2018, 1)).value().notas, "old note");
+    EXPECT_EQ(present(must(app.store().getMonthData(2018, 1))).notas, "old note");
     EXPECT_THAT(
         app.folder.sql(
             "SELECT name FROM sqlite_master WHERE name LIKE 'old%' OR name = 'estudiantes'"),
@@ -140,9 +140,9 @@ TEST_F(StartUp, UnreadablePreferencesAreKeptAndTheDaysKeepTheirMonth)
     app.start();
     app.storeDay({.month = 2, .day = 28, .videos = 3});
     app.stop();
-    app.folder.write("myprefs.json", "{\"version\": \"1.6");
+    app.folder.write("myprefs.json", R"({"version": "1.6)");
     app.start();
-    EXPECT_EQ(app.folder.read("myprefs.json.bad"), "{\"version\": \"1.6");
+    EXPECT_EQ(app.folder.read("myprefs.json.bad"), R"({"version": "1.6)");
     EXPECT_EQ(app.folder.prefs()["periodMonth"], 2);
     EXPECT_EQ(app.title(), "28 February 2018");
     EXPECT_EQ(app.textOf("vid"), "3");

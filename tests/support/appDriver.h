@@ -22,6 +22,15 @@ struct StoreAccess {
     static Store& of(MyGlobal& myGlobal) { return myGlobal.store_; }
 };
 
+/// The value of an optional that must hold one.
+template <class T>
+T present(std::optional<T> value)
+{
+    if (!value)
+        throw std::runtime_error("A value that was expected is missing");
+    return *std::move(value);
+}
+
 struct AppSetup {
     QDateTime now = StageDriver::defaultNow();
     QSize size = Stage::startSize;

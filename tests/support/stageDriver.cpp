@@ -222,7 +222,8 @@ QStringList StageDriver::texts() const
 {
     QStringList all;
     for (const Node* node : shownNodes()) {
-        if (const auto* text = dynamic_cast<const Text*>(node); text && !text->text().isEmpty())
+        if (const auto* text = dynamic_cast<const Text*>(node);
+            text != nullptr && !text->text().isEmpty())
             all << text->text();
     }
     return all;

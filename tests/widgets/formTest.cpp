@@ -69,7 +69,7 @@ TEST_F(Form, AllValuesCarryOverToANewFormAnEmptiedTextIncluded)
     ui.pressKey(Qt::Key_Backspace);
     ui.tap("switch");
     ui.tap("check");
-    const FormValues values = first.getAllValues().value();
+    const FormValues values = present(first.getAllValues());
     EXPECT_EQ(values, FormValues({QString(), false, true, u"notes"_qs}));
 
     auto& second = make(table);

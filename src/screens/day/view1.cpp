@@ -163,9 +163,8 @@ void View1::saveDay()
     const Result<DaySaved> saved = myGlobal.days().save();
     if (!written(saved))
         return;
-    if (saved->minutesAdded) {
-        showNotice(u"%1 %2 %3"_qs.arg(text("minutesAdded", 1),
-                                      QString::number(*saved->minutesAdded),
+    if (const std::optional<int> added = saved->minutesAdded) {
+        showNotice(u"%1 %2 %3"_qs.arg(text("minutesAdded", 1), QString::number(*added),
                                       text("minutesAdded", 2)),
                    text("minutesAdded", 3));
     }

@@ -19,7 +19,7 @@ void View3::create()
     drawFrame(
         {.title = text("historico"), .leftButton = editorButton(), .rightButton = shareButton()});
     drawReportMenu();
-    if (!days) {
+    if (!months || !days) {
         drawUnreadState();
         return;
     }

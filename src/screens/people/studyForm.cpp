@@ -124,8 +124,8 @@ bool EditEstudianteSimple::store()
     const auto stored = myGlobal.people().person(estId_);
     if (!written(stored))
         return false;
-    return !stored->has_value()
-           || written(myGlobal.people().update(estId_, withTypedTexts(**stored, read_)));
+    const std::optional<Persona>& persona = *stored;
+    return !persona || written(myGlobal.people().update(estId_, withTypedTexts(*persona, read_)));
 }
 
 void EditEstudianteSimple::askToDelete()
