@@ -120,7 +120,7 @@ TEST_F(Data, AListOfPeopleCarriesOnlyTheStartOfEachTextAndTheRecordCarriesItWhol
     must(db.saveNewPersona({.nombre = "Ana", .historia = notes}));
     const Persona edited = present(must(db.getPersona(3, Database::Texts::edited)));
     EXPECT_EQ(edited.nombre, "Ana");
-    EXPECT_EQ(edited.historia, notes.left(2 * Database::editedLength));
+    EXPECT_EQ(edited.historia, notes.left(2 * qsizetype(Database::editedLength)));
 }
 
 TEST_F(Data, TypedFieldsAreStoredAsTheTextsOfEarlierVersions)

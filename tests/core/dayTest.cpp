@@ -61,16 +61,18 @@ TEST(HeldDay, StaysAtAnEntryFromAPickerAndWhileUnsavedAtAnyEntry)
 TEST(WorkTimer, IsDiscardedSilentlyOnlyPastItsLimitOrBeforeItsStart)
 {
     const QDateTime start({2018, 3, 5}, {8, 0});
+    constexpr qint64 minute = 60;
+    constexpr qint64 hour = 60 * minute;
     struct Case {
         bool running;
         QDateTime now;
         bool discarded;
     };
     const std::vector<Case> cases{
-        {true, start.addSecs(14 * 3600 + 59 * 60), false},
-        {true, start.addSecs(15 * 3600), true},
-        {true, start.addSecs(-60), true},
-        {false, start.addSecs(20 * 3600), false},
+        {true, start.addSecs(14 * hour + 59 * minute), false},
+        {true, start.addSecs(15 * hour), true},
+        {true, start.addSecs(-minute), true},
+        {false, start.addSecs(20 * hour), false},
     };
     for (const auto& [running, now, discarded] : cases) {
         Preferences prefs = Preferences::firstRun();

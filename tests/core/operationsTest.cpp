@@ -76,7 +76,7 @@ TEST(Settings, APlainSettingIsSetAsItIs)
     const Folder folder;
     Store store(folder.path());
     Settings settings(store);
-    Preferences& prefs = store.prefs;
+    const Preferences& prefs = store.prefs;
 
     settings.toggle(&Preferences::autoSave);
     settings.set(&Preferences::minutesSkip, 15);

@@ -104,7 +104,7 @@ private:
         app_.prefs().protectedMode = false;
         if (app_.alertCount() != 0)
             return;
-        const SceneName screen =
+        const auto screen =
             anyOf<SceneName>({view4Scene, view4Scene, persIdiomaManageScene, territEditScene,
                               ldcConfigScene, editSMSDataScene, editWADataScene});
         SceneManager& scenes = app_.myGlobal().scenes;
