@@ -13,7 +13,7 @@ public:
     struct Options {
         QString title;
         QString message;
-        QStringList buttons{"OK"};
+        QStringList buttons{QStringLiteral("OK")};
         /// Gets the button's number, from 1.
         std::function<void(int)> onAnswer;
     };

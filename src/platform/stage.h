@@ -44,13 +44,13 @@ public:
 
     /// The texts of the edit menu of the text inputs, in the language of the interface.
     struct EditMenu {
-        QString undo = "Undo";
-        QString redo = "Redo";
-        QString cut = "Cut";
-        QString copy = "Copy";
-        QString paste = "Paste";
-        QString remove = "Delete";
-        QString selectAll = "Select All";
+        QString undo = QStringLiteral("Undo");
+        QString redo = QStringLiteral("Redo");
+        QString cut = QStringLiteral("Cut");
+        QString copy = QStringLiteral("Copy");
+        QString paste = QStringLiteral("Paste");
+        QString remove = QStringLiteral("Delete");
+        QString selectAll = QStringLiteral("Select All");
     };
     [[nodiscard]] const EditMenu& editMenu() const { return editMenu_; }
     void setEditMenu(EditMenu texts) { editMenu_ = std::move(texts); }

@@ -39,12 +39,20 @@ public:
         /// Otherwise the weeks begin on Sunday.
         bool mondayFirst = false;
         /// From Sunday, whichever day comes first.
-        QStringList weekDaysNames{"sun", "mon", "tue", "wed", "thu", "fri", "sat"};
-        QStringList monthNames{"January",   "February", "March",    "April",
-                               "May",       "June",     "July",     "August",
-                               "September", "October",  "November", "December"};
-        QStringList shortMonthNames{"jan", "feb", "mar", "apr", "may", "jun",
-                                    "jul", "aug", "sep", "oct", "nov", "dec"};
+        QStringList weekDaysNames{QStringLiteral("sun"), QStringLiteral("mon"),
+                                  QStringLiteral("tue"), QStringLiteral("wed"),
+                                  QStringLiteral("thu"), QStringLiteral("fri"),
+                                  QStringLiteral("sat")};
+        QStringList monthNames{
+            QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
+            QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
+            QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
+            QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
+        QStringList shortMonthNames{
+            QStringLiteral("jan"), QStringLiteral("feb"), QStringLiteral("mar"),
+            QStringLiteral("apr"), QStringLiteral("may"), QStringLiteral("jun"),
+            QStringLiteral("jul"), QStringLiteral("aug"), QStringLiteral("sep"),
+            QStringLiteral("oct"), QStringLiteral("nov"), QStringLiteral("dec")};
 
         Color boxColor{0, 0, 0, 0.4};
         Color boxTextColor = colors::white;

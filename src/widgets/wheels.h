@@ -12,12 +12,12 @@ struct WheelStyle {
     Color backgroundColor{0, 0.25, 0.5};
     /// A touch on the backdrop cancels.
     bool cancelar = false;
-    QString buttonTitle = "Done";
+    QString buttonTitle = QStringLiteral("Done");
     Font font = systemFont;
 };
 
 struct ListWheelOptions {
-    QStringList tabla{""};
+    QStringList tabla{QStringLiteral("")};
     int posicion = 1;
     /// A cancel calls the listener too, with no row.
     bool callOnCancelar = false;
