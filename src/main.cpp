@@ -11,14 +11,16 @@
 #include <cstdio>
 #include <thread>
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace tallyra;
 
 int main(int argc, char* argv[])
 {
-    QLoggingCategory::setFilterRules("*.debug=false\n*.info=false\n*.warning=false");
+    QLoggingCategory::setFilterRules(u"*.debug=false\n*.info=false\n*.warning=false"_s);
     const QApplication application(argc, argv);
-    QApplication::setApplicationName("tallyra");
-    QApplication::setDesktopFileName("org.example.Tallyra");
+    QApplication::setApplicationName(u"tallyra"_s);
+    QApplication::setDesktopFileName(u"org.example.Tallyra"_s);
 
     // What the first connection and the first text would wait for, loaded while the window opens.
     const std::jthread preloading([] {
@@ -27,10 +29,10 @@ int main(int argc, char* argv[])
     });
     SystemClock clock;
     DesktopDevice device;
-    Stage stage(clock, device, "Tallyra");
+    Stage stage(clock, device, u"Tallyra"_s);
     stage.images().readKept(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
-                            + "/images");
-    stage.open("Icon-76.png");
+                            + u"/images"_s);
+    stage.open(u"Icon-76.png"_s);
     const auto giveUp = [] { QApplication::exit(EXIT_FAILURE); };
 
     const DocumentsFolder documents(DocumentsFolder::standardPath());

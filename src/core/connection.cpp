@@ -7,6 +7,8 @@
 
 #include <cerrno>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 namespace {
 
@@ -17,9 +19,9 @@ namespace {
 std::optional<QSqlError> makeCommitsLast(const QSqlDatabase& database)
 {
     QSqlQuery query(database);
-    const bool writeAhead = query.exec("PRAGMA journal_mode = WAL") && query.next()
-                            && query.value(0).toString() == "wal";
-    if (query.exec(writeAhead ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = EXTRA"))
+    const bool writeAhead = query.exec(u"PRAGMA journal_mode = WAL"_s) && query.next()
+                            && query.value(0).toString() == u"wal"_s;
+    if (query.exec(writeAhead ? u"PRAGMA synchronous = FULL"_s : u"PRAGMA synchronous = EXTRA"_s))
         return std::nullopt;
     return query.lastError();
 }
@@ -52,17 +54,17 @@ Cause causeOf(const QSqlError& error, int systemError)
 } // namespace
 
 Connection::Connection(const QString& path)
-    : database_(QSqlDatabase::addDatabase("QSQLITE", QString::number(quintptr(this))))
+    : database_(QSqlDatabase::addDatabase(u"QSQLITE"_s, QString::number(quintptr(this))))
 {
     database_.setDatabaseName(path);
     // A file that another program has locked is reported at once rather than freezing the screen.
-    database_.setConnectOptions("QSQLITE_BUSY_TIMEOUT=200");
+    database_.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=200"_s);
 }
 
 void Connection::loadDriver()
 {
-    const QString name = "loadDriver";
-    std::ignore = QSqlDatabase::addDatabase("QSQLITE", name);
+    const QString name = u"loadDriver"_s;
+    std::ignore = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
     QSqlDatabase::removeDatabase(name);
 }
 
@@ -98,7 +100,7 @@ Result<int> Connection::execute(const QString& sql, const QStringList& values,
         return failureOf(query.lastError());
     // A null QString would bind as NULL.
     for (const QString& value : values)
-        query.addBindValue(value.isNull() ? u""_qs : value);
+        query.addBindValue(value.isNull() ? u""_s : value);
     if (!query.exec())
         return failureOf(query.lastError());
 
@@ -126,7 +128,7 @@ Result<> Connection::transaction(const std::function<bool()>& work)
 
     inTransaction_ = true;
     failure_ = {};
-    const bool committed = run("BEGIN") && work() && run("COMMIT");
+    const bool committed = run(u"BEGIN"_s) && work() && run(u"COMMIT"_s);
     inTransaction_ = false;
     // Closing rolls back whatever was not committed.
     if (!committed) {

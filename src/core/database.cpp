@@ -2,6 +2,8 @@
 
 #include "core/rows.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 
 using schema::encoded;
@@ -13,22 +15,22 @@ namespace {
 
 Where onDay(int year, int month, int day)
 {
-    return {"year = ? AND month = ? AND day = ?", {encoded(year), encoded(month), encoded(day)}};
+    return {u"year = ? AND month = ? AND day = ?"_s, {encoded(year), encoded(month), encoded(day)}};
 }
 
 Where inMonth(int year, int month)
 {
-    return {"year = ? AND month = ?", {encoded(year), encoded(month)}};
+    return {u"year = ? AND month = ?"_s, {encoded(year), encoded(month)}};
 }
 
 template <class Value>
 Where holds(const QString& column, const Value& value)
 {
-    return {column + " = ?", {encoded(value)}};
+    return {column + u" = ?"_s, {encoded(value)}};
 }
 
-const Where isStudy = holds("estudiobiblico", true);
-const Where isReturnVisit = holds("estudiobiblico", false);
+const Where isStudy = holds(u"estudiobiblico"_s, true);
+const Where isReturnVisit = holds(u"estudiobiblico"_s, false);
 
 Saved savedAs(int updatedRows)
 {
@@ -49,7 +51,7 @@ template <class Record>
 Result<int> saveByName(Connection& connection, const schema::Table<Record>& table,
                        const QString& nameColumn, const QString& name, const Record& record)
 {
-    const Rows named(connection, table, {nameColumn + " = ? COLLATE NOCASE", {encoded(name)}});
+    const Rows named(connection, table, {nameColumn + u" = ? COLLATE NOCASE"_s, {encoded(name)}});
     if (const Result<int> saved = named.upsert(record, nameColumn); !saved)
         return saved.failure();
     return named.first().map([](const std::optional<Record>& row) { return row ? row->id : 0; });
@@ -91,8 +93,8 @@ Result<> Database::seedIdiomas(const Idioma& local)
 
 void Database::dbMaintenance(Preferences& prefs)
 {
-    const Result<QStringList> check = connection_.column("PRAGMA integrity_check");
-    if (!check || !check->endsWith("ok"))
+    const Result<QStringList> check = connection_.column(u"PRAGMA integrity_check"_s);
+    if (!check || !check->endsWith(u"ok"_s))
         return;
 
     const auto countStart = [](int& starts, int interval) {
@@ -107,7 +109,7 @@ void Database::dbMaintenance(Preferences& prefs)
 
 void Database::compact()
 {
-    std::ignore = connection_.run("VACUUM");
+    std::ignore = connection_.run(u"VACUUM"_s);
 }
 
 Result<std::vector<DayData>> Database::getDayData(int year, int month, int day)
@@ -229,7 +231,7 @@ Result<std::vector<Idioma>> Database::idiomas()
 
 Result<int> Database::saveNewIdioma(const Idioma& record)
 {
-    return saveByName(connection_, schema::idiomas, "nombreidioma", record.nombreidioma, record);
+    return saveByName(connection_, schema::idiomas, u"nombreidioma"_s, record.nombreidioma, record);
 }
 
 Result<int> Database::updateIdioma(const Idioma& record)
@@ -239,7 +241,7 @@ Result<int> Database::updateIdioma(const Idioma& record)
 
 Result<bool> Database::ifIdiomaUsed(int id)
 {
-    return Rows(connection_, schema::personas, holds("idioma", id)).exist();
+    return Rows(connection_, schema::personas, holds(u"idioma"_s, id)).exist();
 }
 
 Result<bool> Database::deleteIdioma(int id)
@@ -254,7 +256,7 @@ Result<std::vector<Territorio>> Database::territorios()
 
 Result<int> Database::saveNewTerritorio(const Territorio& record)
 {
-    return saveByName(connection_, schema::territorios, "nombre", record.nombre, record);
+    return saveByName(connection_, schema::territorios, u"nombre"_s, record.nombre, record);
 }
 
 Result<int> Database::updateTerritorio(const Territorio& record)
@@ -264,10 +266,10 @@ Result<int> Database::updateTerritorio(const Territorio& record)
 
 Result<bool> Database::ifTerritorioUsed(int id)
 {
-    Result<bool> byPerson = Rows(connection_, schema::personas, holds("territorio", id)).exist();
+    Result<bool> byPerson = Rows(connection_, schema::personas, holds(u"territorio"_s, id)).exist();
     if (!byPerson || *byPerson)
         return byPerson;
-    return Rows(connection_, schema::subterritorios, holds("idterritorio", id)).exist();
+    return Rows(connection_, schema::subterritorios, holds(u"idterritorio"_s, id)).exist();
 }
 
 Result<bool> Database::deleteTerritorio(int id)

@@ -1,5 +1,7 @@
 #include "core/day.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 namespace {
 
@@ -277,11 +279,11 @@ Result<> reconcileMonthInProgress(Store& store)
 QString dayTitle(const Language& language, QDate date, QDate today, QDate yesterday)
 {
     const QString title =
-        u"%1 %2 %3"_qs.arg(QString::number(date.day()), language.text("monthsNames", date.month()),
-                           QString::number(date.year()));
+        u"%1 %2 %3"_s.arg(QString::number(date.day()), language.text("monthsNames", date.month()),
+                          QString::number(date.year()));
     if (date == today)
-        return language.text("hoy") + ", " + title;
-    return date == yesterday ? language.text("ayer") + ", " + title : title;
+        return language.text("hoy") + u", "_s + title;
+    return date == yesterday ? language.text("ayer") + u", "_s + title : title;
 }
 
 QString weekdayName(const Language& language, QDate date)
@@ -291,7 +293,7 @@ QString weekdayName(const Language& language, QDate date)
 
 QString ldcDisplayTitle(const Language& language, const QString& textoLDC)
 {
-    return textoLDC.isEmpty() ? language.text("textHoras") + " 2" : textoLDC;
+    return textoLDC.isEmpty() ? language.text("textHoras") + u" 2"_s : textoLDC;
 }
 
 } // namespace tallyra

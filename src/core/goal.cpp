@@ -2,6 +2,8 @@
 
 #include "core/day.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 namespace {
 
@@ -102,7 +104,7 @@ GoalProgress yearlyProgress(const YearTotals& totals, const Preferences& prefs, 
 
 QString withSign(SignedTime time)
 {
-    return (time.negative ? '-' : '+') + time.time.toString();
+    return (time.negative ? u'-' : u'+') + time.time.toString();
 }
 
 } // namespace tallyra

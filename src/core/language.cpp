@@ -4,6 +4,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 
 QString joinedWords(const QStringList& words)
@@ -26,12 +28,12 @@ QString languageFor(const QString& deviceLanguage)
         if (deviceLanguage.startsWith(code, Qt::CaseInsensitive))
             return code;
     }
-    return "en";
+    return u"en"_s;
 }
 
 Language::Language(const QString& code)
 {
-    QFile file(":/languages/" + code + ".json");
+    QFile file(u":/languages/"_s + code + u".json"_s);
     if (file.open(QIODevice::ReadOnly))
         texts_ = QJsonDocument::fromJson(file.readAll()).object();
 }

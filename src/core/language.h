@@ -8,9 +8,14 @@
 namespace tallyra {
 
 /// The codes of the interface languages, in the order in which they are offered.
-inline const QStringList langIndex{"sq", "ca", "zh", "ny",  "de", "en", "es", "fr", "ka",
-                                   "ht", "hu", "it", "ko",  "nl", "pl", "pt", "ro", "ru",
-                                   "sn", "sk", "sv", "tiv", "ts", "tw", "uk", "yo", "zu"};
+inline const QStringList langIndex{
+    QStringLiteral("sq"), QStringLiteral("ca"),  QStringLiteral("zh"), QStringLiteral("ny"),
+    QStringLiteral("de"), QStringLiteral("en"),  QStringLiteral("es"), QStringLiteral("fr"),
+    QStringLiteral("ka"), QStringLiteral("ht"),  QStringLiteral("hu"), QStringLiteral("it"),
+    QStringLiteral("ko"), QStringLiteral("nl"),  QStringLiteral("pl"), QStringLiteral("pt"),
+    QStringLiteral("ro"), QStringLiteral("ru"),  QStringLiteral("sn"), QStringLiteral("sk"),
+    QStringLiteral("sv"), QStringLiteral("tiv"), QStringLiteral("ts"), QStringLiteral("tw"),
+    QStringLiteral("uk"), QStringLiteral("yo"),  QStringLiteral("zu")};
 
 /// The interface language for a device's language tag, else "en".
 [[nodiscard]] QString languageFor(const QString& deviceLanguage);

@@ -4,6 +4,8 @@
 
 #include <set>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 namespace {
 
@@ -97,7 +99,7 @@ Result<int> closePeriod(Store& store, QDate today)
 
 QString monthTitle(const Language& language, int month, int year)
 {
-    return language.text("monthsNames", month) + ' ' + QString::number(year);
+    return language.text("monthsNames", month) + u' ' + QString::number(year);
 }
 
 QString modeName(const Language& language, int precuMode)

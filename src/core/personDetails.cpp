@@ -1,5 +1,7 @@
 #include "core/personDetails.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 
 IssueWindow calculaRevistas(const Preferences& prefs, QDate today)
@@ -14,8 +16,8 @@ IssueWindow calculaRevistas(const Preferences& prefs, QDate today)
         const QString year = QString::number(month.year());
         const QString number = QString::number((month.month() + 1) / 2);
         (isOdd ? window.atalaya : window.despertad)
-            .push_back(
-                {.code = year + (isOdd ? 'w' : 'g') + number, .caption = year + " / " + number});
+            .push_back({.code = year + (isOdd ? u'w' : u'g') + number,
+                        .caption = year + u" / "_s + number});
     }
     return window;
 }
@@ -25,7 +27,7 @@ QString encodeIssues(const std::vector<Issue>& issues, const std::vector<bool>& 
     QString encoded;
     for (std::size_t i = 0; i < std::min(issues.size(), ticks.size()); ++i) {
         if (ticks[i])
-            encoded += issues[i].code + ',';
+            encoded += issues[i].code + u',';
     }
     return encoded;
 }

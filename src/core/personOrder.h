@@ -9,9 +9,9 @@ namespace tallyra {
 
 /// The values of the preference `filEstOrden`.
 namespace studyOrder {
-inline const QString ascending = "AZ";
-inline const QString descending = "ZA";
-inline const QString nearestFirst = "GPS";
+inline const QString ascending = QStringLiteral("AZ");
+inline const QString descending = QStringLiteral("ZA");
+inline const QString nearestFirst = QStringLiteral("GPS");
 } // namespace studyOrder
 
 /// By the bytes of the name, with a to z taken as capitals.

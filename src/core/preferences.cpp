@@ -6,6 +6,8 @@
 
 #include <QJsonArray>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 namespace {
 
@@ -25,10 +27,10 @@ void forEachKey(auto& p, auto key)
     const Colors& colors = colorSets.front().colors;
 
     key("version", p.version, currentVersion);
-    key("langInUse", p.langInUse, u"en"_qs);
-    key("userFontOwn", p.userFontOwn, u"default"_qs);
-    key("userFontOwnBold", p.userFontOwnBold, u"default"_qs);
-    key("theme", p.theme, u"ANDROID"_qs);
+    key("langInUse", p.langInUse, u"en"_s);
+    key("userFontOwn", p.userFontOwn, u"default"_s);
+    key("userFontOwnBold", p.userFontOwnBold, u"default"_s);
+    key("theme", p.theme, u"ANDROID"_s);
     key("statusBar", p.statusBar, 1);
     key("navBarType", p.navBarType, 1);
     key("advancedMode", p.advancedMode, true);
@@ -60,7 +62,7 @@ void forEachKey(auto& p, auto key)
     key("efecto3D", p.efecto3D, false);
     key("userLine", p.userLine, true);
     key("userLeftHand", p.userLeftHand, false);
-    key("userCalendarWeekStart", p.userCalendarWeekStart, u"mon"_qs);
+    key("userCalendarWeekStart", p.userCalendarWeekStart, u"mon"_s);
     key("userFontSize", p.userFontSize, 10.0, Range{4, 40});
 
     key("autoSave", p.autoSave, true);
@@ -227,36 +229,38 @@ bool isMissing(const QJsonValue& stored)
 /// Older versions stored a phone number typed as digits alone as a number, and none as 0.
 void readPhoneNumberAsText(QJsonObject& stored)
 {
-    const QJsonValue number = stored.value("sendPhoneNumber");
+    const QJsonValue number = stored.value(u"sendPhoneNumber"_s);
     if (const qint64 digits = number.toInteger(-1); number.isDouble() && digits >= 0)
-        stored["sendPhoneNumber"] = digits == 0 ? QString() : QString::number(digits);
+        stored[u"sendPhoneNumber"_s] = digits == 0 ? QString() : QString::number(digits);
 }
 
 /// Gives the keys that older versions did not have their values, where a missing key would
 /// otherwise read as something else.
 void fillIn(QJsonObject& stored, const QString& deviceLanguage)
 {
-    const auto lacks = [&](const char* name) { return isMissing(stored.value(name)); };
+    const auto lacks = [&](const char* name) {
+        return isMissing(stored.value(QLatin1String(name)));
+    };
     if (lacks("langInUse"))
-        stored["langInUse"] = languageFor(deviceLanguage);
+        stored[u"langInUse"_s] = languageFor(deviceLanguage);
     readPhoneNumberAsText(stored);
     for (const char* name : {"showTutorial", "autoSave", "showNews"}) {
         if (lacks(name))
-            stored[name] = true;
+            stored[QLatin1String(name)] = true;
     }
     if (lacks("version"))
-        stored["version"] = "1.0";
+        stored[u"version"_s] = u"1.0"_s;
     if (lacks("dbLimpieza") || lacks("arranquesLimpieza")) {
-        stored["dbLimpieza"] = 10;
-        stored["arranquesLimpieza"] = 0;
+        stored[u"dbLimpieza"_s] = 10;
+        stored[u"arranquesLimpieza"_s] = 0;
     }
     if (lacks("dbBackup") || lacks("arranquesBackup")) {
-        stored["dbBackup"] = 2;
-        stored["arranquesBackup"] = 0;
+        stored[u"dbBackup"_s] = 2;
+        stored[u"arranquesBackup"_s] = 0;
     }
     // Set 0 is none, and the one after it is the first.
-    if (!lacks("colorTheme") && stored.value("colorTheme").toInt(-1) < 0)
-        stored["colorTheme"] = 0;
+    if (!lacks("colorTheme") && stored.value(u"colorTheme"_s).toInt(-1) < 0)
+        stored[u"colorTheme"_s] = 0;
 }
 
 } // namespace
@@ -278,14 +282,14 @@ Preferences Preferences::fromJson(QJsonObject stored, const QString& deviceLangu
         const QJsonValue value = stored.take(QLatin1String(name));
         field = isSwitch && isMissing(value) ? T{} : firstRunValue;
         if (!read(value, field, range) && !isMissing(value))
-            damaged << name;
+            damaged << QString::fromLatin1(name);
     });
     // A working copy that has lost its date must not be saved over another day.
     for (const char* name : {"activeDay", "activeMonth", "activeYear"})
-        prefs.hoyGuardado = prefs.hoyGuardado || damaged.contains(name);
+        prefs.hoyGuardado = prefs.hoyGuardado || damaged.contains(QLatin1String(name));
     prefs.unknownKeys = stored;
     if (!langIndex.contains(prefs.langInUse))
-        prefs.langInUse = "en";
+        prefs.langInUse = u"en"_s;
     return prefs;
 }
 

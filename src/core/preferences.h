@@ -31,7 +31,7 @@ struct Preferences : Colors {
                                               const QString& deviceLanguage = {});
     [[nodiscard]] QJsonObject toJson() const;
 
-    [[nodiscard]] bool hasIosTheme() const { return theme == "IOS"; }
+    [[nodiscard]] bool hasIosTheme() const { return theme == u"IOS"; }
 
     // Start-up and housekeeping
     QString version;

@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <cerrno>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 namespace {
 
@@ -29,7 +31,7 @@ QByteArray bytesOf(const Preferences& prefs)
 } // namespace
 
 PreferencesFile::PreferencesFile(const QString& folder)
-    : path_(folder + "/myprefs.json"), file_(path_)
+    : path_(folder + u"/myprefs.json"_s), file_(path_)
 {}
 
 std::optional<Preferences> PreferencesFile::load(const QString& deviceLanguage)
@@ -102,7 +104,7 @@ Result<> PreferencesFile::setAsideDamagedFile()
         known_ = found;
         damaged_ = found && !parsed(contentsOf(file_));
     }
-    if (damaged_ && !moveFile(file_, file_ + ".bad"))
+    if (damaged_ && !moveFile(file_, file_ + u".bad"_s))
         return failureFromErrno(errno, file_);
     if (std::exchange(damaged_, false))
         known_.reset();

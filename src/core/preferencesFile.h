@@ -28,7 +28,7 @@ public:
     void dropStaged();
 
 private:
-    [[nodiscard]] QString stagedPath() const { return file_ + ".next"; }
+    [[nodiscard]] QString stagedPath() const { return file_ + QStringLiteral(".next"); }
     Result<> findFile();
     Result<> setAsideDamagedFile();
 

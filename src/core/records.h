@@ -127,10 +127,10 @@ struct Territorio {
     int id = 0;
     QString nombre;
     QString foto;
-    QString gpslat1 = "0";
-    QString gpslon1 = "0";
-    QString gpslat2 = "0";
-    QString gpslon2 = "0";
+    QString gpslat1 = QStringLiteral("0");
+    QString gpslon1 = QStringLiteral("0");
+    QString gpslat2 = QStringLiteral("0");
+    QString gpslon2 = QStringLiteral("0");
     QString notas;
 
     bool operator==(const Territorio&) const = default;

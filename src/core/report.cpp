@@ -3,6 +3,8 @@
 #include "core/day.h"
 #include "core/month.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 namespace {
 
@@ -14,14 +16,14 @@ QString hoursText(Time time)
 /// Unlike QString::toHtmlEscaped, this leaves quotation marks as they were typed.
 QString escaped(QString text)
 {
-    return text.replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;");
+    return text.replace(u'&', u"&amp;"_s).replace(u'<', u"&lt;"_s).replace(u'>', u"&gt;"_s);
 }
 
 } // namespace
 
 QStringList Report::mailRecipients() const
 {
-    QStringList recipients = prefs_.sendEMail.split(',', Qt::SkipEmptyParts);
+    QStringList recipients = prefs_.sendEMail.split(u',', Qt::SkipEmptyParts);
     recipients.resize(3);
     std::ranges::transform(recipients, recipients.begin(), trimText);
     return recipients;
@@ -29,35 +31,35 @@ QStringList Report::mailRecipients() const
 
 QString Report::mailHtml() const
 {
-    QString html = "<html><body><p> " + escaped(prefs_.sendEmailTextMensaje) + "</p>";
-    html += "<p><b> " + monthTitle(language_, month_.month, month_.year) + " </b></p> ";
-    html += "<p><b> " + modeName(language_, month_.precursor) + "</b></p>";
-    html += "<p>" + figures().join("</p><p>") + "</p>";
+    QString html = u"<html><body><p> "_s + escaped(prefs_.sendEmailTextMensaje) + u"</p>"_s;
+    html += u"<p><b> "_s + monthTitle(language_, month_.month, month_.year) + u" </b></p> "_s;
+    html += u"<p><b> "_s + modeName(language_, month_.precursor) + u"</b></p>"_s;
+    html += u"<p>"_s + figures().join(u"</p><p>"_s) + u"</p>"_s;
     if (prefs_.ldc)
-        html += "<p> " + escaped(extraHours()) + "</p>";
-    return html + "</body></html>";
+        html += u"<p> "_s + escaped(extraHours()) + u"</p>"_s;
+    return html + u"</body></html>"_s;
 }
 
 QString Report::whatsAppUrl() const
 {
-    return "whatsapp://send?text=" + urlEncode(plainText(prefs_.sendWAppText));
+    return u"whatsapp://send?text="_s + urlEncode(plainText(prefs_.sendWAppText));
 }
 
 QString Report::plainText(const QString& message) const
 {
-    QString text = message + ' ' + monthTitle(language_, month_.month, month_.year) + ' ';
+    QString text = message + u' ' + monthTitle(language_, month_.month, month_.year) + u' ';
     if (const QString mode = modeName(language_, month_.precursor); !mode.isEmpty())
-        text += " (" + mode + ") ";
-    text += ' ' + figures().join(", ");
+        text += u" ("_s + mode + u") "_s;
+    text += u' ' + figures().join(u", "_s);
     if (prefs_.ldc)
-        text += ", " + extraHours();
-    return text + '.';
+        text += u", "_s + extraHours();
+    return text + u'.';
 }
 
 QStringList Report::figures() const
 {
     const auto labelled = [this](const char* key, const QString& value) -> QString {
-        return language_.text(key) + ' ' + value;
+        return language_.text(key) + u' ' + value;
     };
     return {labelled("textPublicaciones", QString::number(month_.publicaciones)),
             labelled("textVideos", QString::number(month_.videos)),
@@ -69,13 +71,13 @@ QStringList Report::figures() const
 QString Report::extraHours() const
 {
     const bool hasTitle = !trimText(prefs_.textoLDC).isEmpty();
-    return ldcDisplayTitle(language_, hasTitle ? prefs_.textoLDC : QString()) + " - "
-           + prefs_.descripLDC + ' ' + hoursText(month_.extraTime());
+    return ldcDisplayTitle(language_, hasTitle ? prefs_.textoLDC : QString()) + u" - "_s
+           + prefs_.descripLDC + u' ' + hoursText(month_.extraTime());
 }
 
 QString urlEncode(QString text)
 {
-    const QByteArray bytes = text.replace('\n', "\r\n").toUtf8();
+    const QByteArray bytes = text.replace(u'\n', u"\r\n"_s).toUtf8();
     return QString::fromLatin1(bytes.toPercentEncoding(" ", "-._~").replace(' ', '+'));
 }
 

@@ -10,15 +10,17 @@
 
 namespace tallyra::schema {
 
+using namespace Qt::Literals::StringLiterals;
+
 /// A condition on rows, and the values of its placeholders.
 struct Where {
-    QString condition = "1";
+    QString condition = u"1"_s;
     QStringList values;
 };
 
 inline Where hasId(int id)
 {
-    return {"id = ?", {QString::number(id)}};
+    return {u"id = ?"_s, {QString::number(id)}};
 }
 
 inline QString encoded(int number)
@@ -33,7 +35,7 @@ inline QString encoded(const QString& text)
 
 inline QString encoded(bool yes)
 {
-    return yes ? "1" : "0";
+    return yes ? u"1"_s : u"0"_s;
 }
 
 /// A "1" or a "0" for each, the first first. None is the empty text.
@@ -44,7 +46,7 @@ QString encoded(const std::optional<std::bitset<count>>& ticks)
         return {};
     QString text;
     for (std::size_t i = 0; i < count; ++i)
-        text += (*ticks)[i] ? '1' : '0';
+        text += (*ticks)[i] ? u'1' : u'0';
     return text;
 }
 
@@ -66,7 +68,7 @@ inline void decode(const QString& stored, QString& text)
 /// Only "1" is true, as only "1" is listed among the studies.
 inline void decode(const QString& stored, bool& yes)
 {
-    yes = stored == "1";
+    yes = stored == u"1";
 }
 
 /// A damaged text keeps what it holds: each place with a "1" is ticked, and any other place, or
@@ -80,7 +82,7 @@ void decode(const QString& stored, std::optional<std::bitset<count>>& ticks)
     }
     ticks.emplace();
     for (std::size_t i = 0; i < std::min(count, std::size_t(stored.size())); ++i)
-        ticks->set(i, stored[qsizetype(i)] == '1');
+        ticks->set(i, stored[qsizetype(i)] == u'1');
 }
 
 inline void decode(const QString& stored, std::vector<int>& ids)
@@ -95,18 +97,18 @@ template <class Record>
 Result<QString> storedColumns(Connection& connection, const Table<Record>& table,
                               std::optional<int> textsUpTo = {})
 {
-    return connection.column("SELECT lower(name) FROM pragma_table_info(?)", {table.name})
+    return connection.column(u"SELECT lower(name) FROM pragma_table_info(?)"_s, {table.name})
         .map([&](const QStringList& stored) {
             QStringList columns = table.columnNames();
             for (QString& column : columns) {
                 if (!stored.contains(column))
-                    column = "NULL";
+                    column = u"NULL"_s;
                 else if (textsUpTo)
-                    column = u"substr(CAST(%1 AS TEXT), 1, %2)"_qs.arg(column).arg(*textsUpTo);
+                    column = u"substr(CAST(%1 AS TEXT), 1, %2)"_s.arg(column).arg(*textsUpTo);
                 else
-                    column = u"CAST(%1 AS TEXT)"_qs.arg(column);
+                    column = u"CAST(%1 AS TEXT)"_s.arg(column);
             }
-            return columns.join(", ");
+            return columns.join(u", ");
         });
 }
 
@@ -127,9 +129,9 @@ public:
         const Result<QString> columns = storedColumns(connection_, table_, textsUpTo);
         if (!columns)
             return columns.failure();
-        const Result<int> ran =
-            connection_.run(statement("SELECT rowid, " + *columns + " FROM %1") + " ORDER BY rowid",
-                            where_.values, readRow);
+        const Result<int> ran = connection_.run(
+            statement(u"SELECT rowid, "_s + *columns + u" FROM %1"_s) + u" ORDER BY rowid"_s,
+            where_.values, readRow);
         if (!ran)
             return ran.failure();
         return records;
@@ -144,7 +146,7 @@ public:
 
     Result<int> count() const
     {
-        return connection_.column(statement("SELECT count(*) FROM %1"), where_.values)
+        return connection_.column(statement(u"SELECT count(*) FROM %1"_s), where_.values)
             .map([](const QStringList& answer) { return answer.value(0).toInt(); });
     }
 
@@ -157,8 +159,8 @@ public:
     {
         const QStringList names = table_.columnNames();
         return connection_.run(
-            u"INSERT INTO %1 (%2) VALUES (%3)"_qs.arg(table_.name, names.join(", "),
-                                                      QStringList(names.size(), "?").join(", ")),
+            u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(table_.name, names.join(u", "),
+                                                     QStringList(names.size(), u"?"_s).join(u", ")),
             valuesOf(record));
     }
 
@@ -171,7 +173,7 @@ public:
             names.removeAt(kept);
             values.removeAt(kept);
         }
-        return connection_.run(statement("UPDATE %1 SET " + names.join(" = ?, ") + " = ?"),
+        return connection_.run(statement(u"UPDATE %1 SET "_s + names.join(u" = ?, ") + u" = ?"_s),
                                values + where_.values);
     }
 
@@ -187,13 +189,13 @@ public:
     /// Gives the number of rows.
     Result<int> remove() const
     {
-        return connection_.run(statement("DELETE FROM %1"), where_.values);
+        return connection_.run(statement(u"DELETE FROM %1"_s), where_.values);
     }
 
 private:
     [[nodiscard]] QString statement(const QString& start) const
     {
-        return start.arg(table_.name) + " WHERE " + where_.condition;
+        return start.arg(table_.name) + u" WHERE "_s + where_.condition;
     }
 
     [[nodiscard]] Record recordOf(const QSqlQuery& row) const

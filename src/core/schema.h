@@ -10,6 +10,8 @@
 
 namespace tallyra::schema {
 
+using namespace Qt::Literals::StringLiterals;
+
 template <class Record>
 struct Column {
     const char* name;
@@ -29,19 +31,19 @@ struct Table {
     {
         QStringList names;
         for (const auto& column : columns)
-            names << column.name;
+            names << QString::fromLatin1(column.name);
         return names;
     }
 
     [[nodiscard]] QString createStatement() const
     {
-        return u"CREATE TABLE IF NOT EXISTS %1 (id INTEGER PRIMARY KEY autoincrement, %2)"_qs.arg(
-            name, columnNames().join(", "));
+        return u"CREATE TABLE IF NOT EXISTS %1 (id INTEGER PRIMARY KEY autoincrement, %2)"_s.arg(
+            name, columnNames().join(u", "));
     }
 };
 
 inline const Table<MonthData> year{
-    "year",
+    u"year"_s,
     {
         {"month", &MonthData::month},
         {"year", &MonthData::year},
@@ -62,7 +64,7 @@ inline const Table<MonthData> year{
 };
 
 inline const Table<DayData> period{
-    "period",
+    u"period"_s,
     {
         {"month", &DayData::month},
         {"year", &DayData::year},
@@ -82,7 +84,7 @@ inline const Table<DayData> period{
 };
 
 inline const Table<Persona> personas{
-    "personas",
+    u"personas"_s,
     {
         {"nombre", &Persona::nombre},
         {"direccion1", &Persona::direccion1},
@@ -118,7 +120,7 @@ inline const Table<Persona> personas{
 };
 
 inline const Table<Idioma> idiomas{
-    "idiomas",
+    u"idiomas"_s,
     {
         {"nombreidioma", &Idioma::nombreidioma},
         {"notas", &Idioma::notas},
@@ -126,7 +128,7 @@ inline const Table<Idioma> idiomas{
 };
 
 inline const Table<Territorio> territorios{
-    "territorios",
+    u"territorios"_s,
     {
         {"nombre", &Territorio::nombre},
         {"foto", &Territorio::foto},
@@ -139,7 +141,7 @@ inline const Table<Territorio> territorios{
 };
 
 inline const Table<Subterritorio> subterritorios{
-    "subterritorios",
+    u"subterritorios"_s,
     {
         {"idtipo", &Subterritorio::idtipo},
         {"idterritorio", &Subterritorio::idterritorio},

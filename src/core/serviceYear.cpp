@@ -2,6 +2,8 @@
 
 #include "core/month.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 namespace {
 
@@ -54,7 +56,7 @@ int serviceYearFirstMonth(const Preferences& prefs)
 QString serviceYearLabel(int year, int month)
 {
     const int start = startYear({year, month}, september);
-    return QString::number(start) + '-' + QString::number(start + 1);
+    return QString::number(start) + u'-' + QString::number(start + 1);
 }
 
 std::vector<MonthData> history(std::vector<MonthData> stored, const std::vector<DayData>& days,

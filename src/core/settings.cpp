@@ -1,5 +1,7 @@
 #include "core/settings.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 
 void chooseServiceMode(Preferences& prefs, int mode)
@@ -35,12 +37,12 @@ void chooseGoal(Preferences& prefs, const HourGoal& goal, int hours)
 
 bool weekStartsOnMonday(const Preferences& prefs)
 {
-    return prefs.userCalendarWeekStart == "mon";
+    return prefs.userCalendarWeekStart == u"mon"_s;
 }
 
 void toggleWeekStart(Preferences& prefs)
 {
-    prefs.userCalendarWeekStart = weekStartsOnMonday(prefs) ? "sun" : "mon";
+    prefs.userCalendarWeekStart = weekStartsOnMonday(prefs) ? u"sun"_s : u"mon"_s;
 }
 
 } // namespace tallyra

@@ -2,17 +2,19 @@
 
 #include "core/day.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 namespace {
 
 QString databaseIn(const QString& folder)
 {
-    return folder + "/data.db";
+    return folder + u"/data.db"_s;
 }
 
 bool needsMigration(const QString& version)
 {
-    return version == "1.0" || version == "1.1" || version == "1.2";
+    return version == u"1.0"_s || version == u"1.1"_s || version == u"1.2"_s;
 }
 
 /// Makes the file this version's. One of versions 1.0 to 1.2 also loses its day and timer in

@@ -1,5 +1,7 @@
 #include "core/territories.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 
 Result<int> addTerritory(Database& database, const QString& nombre, const QString& notas)
@@ -14,10 +16,10 @@ Result<int> addTerritory(Database& database, const QString& nombre, const QStrin
     });
     if (namesakes.empty()) {
         return database.saveNewTerritorio({.nombre = nombre,
-                                           .gpslat1 = "",
-                                           .gpslon1 = "",
-                                           .gpslat2 = "",
-                                           .gpslon2 = "",
+                                           .gpslat1 = u""_s,
+                                           .gpslon1 = u""_s,
+                                           .gpslat2 = u""_s,
+                                           .gpslon2 = u""_s,
                                            .notas = notas});
     }
 

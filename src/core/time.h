@@ -25,7 +25,7 @@ public:
     /// As in "7:05".
     [[nodiscard]] QString toString() const
     {
-        return QString::number(hours()) + ':' + twoDigits(minutes());
+        return QString::number(hours()) + u':' + twoDigits(minutes());
     }
 
     constexpr Time operator+(Time other) const { return plusMinutes(other.minutes_); }

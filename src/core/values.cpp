@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 
 int toNumber(const QString& text)
@@ -13,7 +15,7 @@ int toNumber(const QString& text)
 QString trimText(const QString& text)
 {
     // QString::trimmed would also take no-break and other Unicode spaces.
-    const auto isBlank = [](QChar c) { return c == ' ' || (c >= u'\t' && c <= u'\r'); };
+    const auto isBlank = [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
     QStringView rest = text;
     while (!rest.isEmpty() && isBlank(rest.front()))
         rest = rest.sliced(1);
@@ -24,7 +26,7 @@ QString trimText(const QString& text)
 
 QString twoDigits(int number)
 {
-    return QString::number(number).rightJustified(2, '0');
+    return QString::number(number).rightJustified(2, u'0');
 }
 
 double gpsDistance(double lat1, double lon1, double lat2, double lon2)

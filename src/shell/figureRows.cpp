@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 
 void FigureRows::TimeFigure::show(Time time) const
@@ -63,18 +65,18 @@ Text& FigureRows::drawFigure(Text::Options figure) const
 FigureRows::TimeFigure FigureRows::drawTime(const QString& id, const TimeLayout& layout) const
 {
     return {
-        .hours = &drawFigure({.id = id + "Hours",
+        .hours = &drawFigure({.id = id + u"Hours"_s,
                               .at = {layout.edge, layout.hours.y},
                               .anchor = anchor::right,
                               .fontSize = layout.hours.fontSize,
                               .maxWidth = layout.maxHoursWidth,
                               .endsAtInk = true}),
-        .colon = &drawFigure({.id = id + "Colon",
-                              .text = ":",
+        .colon = &drawFigure({.id = id + u"Colon"_s,
+                              .text = u":"_s,
                               .at = {layout.edge + 4 * unit_, layout.colon.y},
                               .fontSize = layout.colon.fontSize}),
         .minutes =
-            &drawFigure({.id = id + "Minutes",
+            &drawFigure({.id = id + u"Minutes"_s,
                          .at = {layout.edge + layout.minutesOffset * unit_, layout.minutes.y},
                          .fontSize = layout.minutes.fontSize}),
     };

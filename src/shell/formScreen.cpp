@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 namespace {
 
@@ -40,17 +42,17 @@ void FormScreen::drawFormFrame(const QString& title, NavBarButton leftButton)
 {
     drawFrame({.title = title,
                .leftButton = std::move(leftButton),
-               .rightButton = formButton("images/done_on_.png", [this] { save(); })});
+               .rightButton = formButton(u"images/done_on_.png"_s, [this] { save(); })});
 }
 
 NavBarButton FormScreen::cancelButton(Action action) const
 {
-    return formButton("images/cancel_.png", std::move(action));
+    return formButton(u"images/cancel_.png"_s, std::move(action));
 }
 
 NavBarButton FormScreen::deleteButton(Action action) const
 {
-    return formButton("images/trush_on_.png", std::move(action));
+    return formButton(u"images/trush_on_.png"_s, std::move(action));
 }
 
 NavBarButton FormScreen::formButton(const QString& icon, Action action) const
@@ -77,7 +79,7 @@ void FormScreen::drawForm(const FormColumn& column, double formHeight)
     const QRectF area = workArea();
     const double emptyEnd = std::min(formHeight - column.height(), area.height() - alwaysInView);
     const double topOffset = std::max(0.03 * area.height(), column.titleRoom() + 4);
-    form_ = &zynNewFormScrollInput(body(), {.id = "form",
+    form_ = &zynNewFormScrollInput(body(), {.id = u"form"_s,
                                             .table = column.items(),
                                             .top = area.top(),
                                             .height = area.height(),

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 
 void ListScreen::drawList(const List& list)
@@ -10,13 +12,14 @@ void ListScreen::drawList(const List& list)
         if (prefs.efecto3D && isShaded(row))
             drawShaded(group, group.bounds(), prefs.userCellColor);
         if (isSelected(row)) {
-            group.add<Rect>(
-                {.id = "selection", .frame = group.bounds(), .color = prefs.userCellColorSelected});
+            group.add<Rect>({.id = u"selection"_s,
+                             .frame = group.bounds(),
+                             .color = prefs.userCellColorSelected});
         }
         drawRow(group, row);
     };
     list_ = &body().add<TableView>({
-        .id = "list",
+        .id = u"list"_s,
         .frame = list.frame,
         .rowCount = list.rowCount,
         .rowHeight = [this](int row) { return rowHeight(row); },
@@ -32,10 +35,10 @@ void ListScreen::drawList(const List& list)
 
 void ListScreen::drawCheckRow(Node& row, Text::Options label, bool checked) const
 {
-    const Image& mark =
-        row.add<Image>({.file = checked ? "images/checked_blue_.png" : "images/uncheck_off_.png",
-                        .at = {0.9 * row.width(), row.height() / 2},
-                        .size = square(row.height() / 2)});
+    const Image& mark = row.add<Image>(
+        {.file = checked ? u"images/checked_blue_.png"_s : u"images/uncheck_off_.png"_s,
+         .at = {0.9 * row.width(), row.height() / 2},
+         .size = square(row.height() / 2)});
     label.at.setY(row.height() / 2);
     label.anchor = anchor::left;
     label.color = prefs.userCellFontColor;

@@ -1,6 +1,8 @@
 #include "shell/myGlobal.h"
 #include "shell/sceneNames.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 namespace {
 
@@ -9,10 +11,14 @@ constexpr int settingsTab = 5;
 TabBar::Tab peopleTab(const Language& language, int personasPage)
 {
     if (personasPage == 1)
-        return {{}, language.text("eb"), "images/eb_off_.png", "images/eb_blue_.png"};
+        return {{}, language.text("eb"), u"images/eb_off_.png"_s, u"images/eb_blue_.png"_s};
     if (personasPage == 2)
-        return {{}, language.text("textRevisitas"), "images/rv_off.png", "images/rv_blue.png"};
-    return {{}, language.text("territorios", 1), "images/territ_off.png", "images/territ_blue.png"};
+        return {
+            {}, language.text("textRevisitas"), u"images/rv_off.png"_s, u"images/rv_blue.png"_s};
+    return {{},
+            language.text("territorios", 1),
+            u"images/territ_off.png"_s,
+            u"images/territ_blue.png"_s};
 }
 
 } // namespace
@@ -22,14 +28,14 @@ std::vector<TabBar::Tab> MyGlobal::tabs(const QString& dayIcon, const QString& s
 {
     std::vector<TabBar::Tab> all{
         {{}, language().text("dia"), dayIcon, selectedDayIcon},
-        {{}, language().text("mes"), "images/month_off_.png", "images/month_on_.png"},
-        {{}, language().text("year"), "images/year_off_.png", "images/year_on_.png"},
+        {{}, language().text("mes"), u"images/month_off_.png"_s, u"images/month_on_.png"_s},
+        {{}, language().text("year"), u"images/year_off_.png"_s, u"images/year_on_.png"_s},
         peopleTab(language(), personasPage),
-        {{}, language().text("ajustes"), "images/set_off_.png", "images/set_on_.png"},
+        {{}, language().text("ajustes"), u"images/set_off_.png"_s, u"images/set_on_.png"_s},
     };
     int number = 0;
     for (TabBar::Tab& tab : all) {
-        tab.id = u"tab%1"_qs.arg(++number);
+        tab.id = u"tab%1"_s.arg(++number);
         tab.font = userFont;
         tab.selected = number == selected;
         tab.onPress = [this, number] { scenes.goTo(tabScenes.at(number - 1)); };
@@ -39,9 +45,9 @@ std::vector<TabBar::Tab> MyGlobal::tabs(const QString& dayIcon, const QString& s
 
 void MyGlobal::buildTabBar()
 {
-    tabBar = zynnewTabBar(
-        stage.barLayer(),
-        {.buttons = tabs("images/day_off_.png", "images/day_on_.png", 1, 1), .bottomLine = true});
+    tabBar = zynnewTabBar(stage.barLayer(),
+                          {.buttons = tabs(u"images/day_off_.png"_s, u"images/day_on_.png"_s, 1, 1),
+                           .bottomLine = true});
     stage.onResize(*tabBar, [this] {
         const int highlighted = tabBar->selected();
         tabBar->recreate(stage.height() - 50);
@@ -51,8 +57,9 @@ void MyGlobal::buildTabBar()
 
 void MyGlobal::mainChangeButtons0(std::optional<int> day, int sel)
 {
-    const QString icon = "images/" + QString::number(day.value_or(prefs().activeDay));
-    tabBar->changeButtons(tabs(icon + "_off_.png", icon + "_on_blue_.png", prefs().personasPage,
+    const QString icon = u"images/"_s + QString::number(day.value_or(prefs().activeDay));
+    tabBar->changeButtons(tabs(icon + u"_off_.png"_s, icon + u"_on_blue_.png"_s,
+                               prefs().personasPage,
                                sel >= 1 && sel < settingsTab ? sel : settingsTab));
 }
 

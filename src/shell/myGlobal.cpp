@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QUrl>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 namespace {
 
@@ -16,7 +18,7 @@ QString linkOrGuide(const QString& link, const QString& section)
         return link;
     const QDir binaryFolder(QCoreApplication::applicationDirPath());
     const QString guide =
-        binaryFolder.exists("guide.html") ? "guide.html" : buildSettings::installedGuide;
+        binaryFolder.exists(u"guide.html"_s) ? u"guide.html"_s : buildSettings::installedGuide;
     QUrl url = QUrl::fromLocalFile(QDir::cleanPath(binaryFolder.filePath(guide)));
     url.setFragment(section);
     return url.toString(QUrl::FullyEncoded);
@@ -24,16 +26,16 @@ QString linkOrGuide(const QString& link, const QString& section)
 
 Font fontNamed(const QString& name, const Font& fallback)
 {
-    return name == "default" ? fallback : Font{name, fallback.bold};
+    return name == u"default"_s ? fallback : Font{name, fallback.bold};
 }
 
 } // namespace
 
 MyGlobal::MyGlobal(Stage& stageToUse, const QString& documentsFolder)
     : store_(documentsFolder), stage(stageToUse),
-      helpWebsite(linkOrGuide(buildSettings::helpUrl, "help")),
-      helpWebsite2(linkOrGuide(buildSettings::newsUrl, "news")),
-      helpWebsite3(linkOrGuide(buildSettings::translateUrl, "translate")),
+      helpWebsite(linkOrGuide(buildSettings::helpUrl, u"help"_s)),
+      helpWebsite2(linkOrGuide(buildSettings::newsUrl, u"news"_s)),
+      helpWebsite3(linkOrGuide(buildSettings::translateUrl, u"translate"_s)),
       helpWebsite4(buildSettings::videosUrl), scenes(stage)
 {}
 
@@ -81,7 +83,7 @@ QString MyGlobal::causeOf(const Failed& failure) const
     if (failure.cause == Cause::unknown)
         return {};
     const QString cause = language().text("storageCause", int(failure.cause));
-    return failure.path.isEmpty() ? cause : cause + "\n\n" + failure.path;
+    return failure.path.isEmpty() ? cause : cause + u"\n\n"_s + failure.path;
 }
 
 void MyGlobal::showStorageError(const char* key, const Failed& failure)
@@ -103,7 +105,7 @@ void MyGlobal::gpsMiPocision()
         const bool good = position != Coordinate{};
         if (!good)
             Alert::show(stage, *this,
-                        {"No GPS Signal or GPS error", "Can't sync with GPS.", {"Okay"}});
+                        {u"No GPS Signal or GPS error"_s, u"Can't sync with GPS."_s, {u"Okay"_s}});
 
         store_.prefs.userLatitude = position.latitude;
         store_.prefs.userLongitude = position.longitude;

@@ -2,28 +2,30 @@
 
 #include "core/day.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 namespace {
 
 bool storeStudies(Store& store)
 {
     const std::vector<Persona> studies{
-        {.nombre = "Ana Ruiz",
-         .datospersona = "Works mornings at the bakery",
-         .estudiapublicacion = "Brochure",
-         .estudioseguiren = "Lesson 4"},
-        {.nombre = "Daniel Okafor",
-         .datospersona = "Prefers Saturdays",
-         .estudiapublicacion = "Study book",
-         .estudioseguiren = "Chapter 7"},
-        {.nombre = "Mei Lin",
-         .datospersona = "Studies with her daughter",
-         .estudiapublicacion = "Study book",
-         .estudioseguiren = "Chapter 2"},
-        {.nombre = "Tom Berger",
-         .datospersona = "Met at the market",
-         .estudiapublicacion = "Brochure",
-         .estudioseguiren = "Lesson 1"},
+        {.nombre = u"Ana Ruiz"_s,
+         .datospersona = u"Works mornings at the bakery"_s,
+         .estudiapublicacion = u"Brochure"_s,
+         .estudioseguiren = u"Lesson 4"_s},
+        {.nombre = u"Daniel Okafor"_s,
+         .datospersona = u"Prefers Saturdays"_s,
+         .estudiapublicacion = u"Study book"_s,
+         .estudioseguiren = u"Chapter 7"_s},
+        {.nombre = u"Mei Lin"_s,
+         .datospersona = u"Studies with her daughter"_s,
+         .estudiapublicacion = u"Study book"_s,
+         .estudioseguiren = u"Chapter 2"_s},
+        {.nombre = u"Tom Berger"_s,
+         .datospersona = u"Met at the market"_s,
+         .estudiapublicacion = u"Brochure"_s,
+         .estudioseguiren = u"Lesson 1"_s},
     };
     return std::ranges::all_of(studies, [&](Persona study) {
         study.estudiobiblico = true;

@@ -1,5 +1,7 @@
 #include "shell/screen.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 
 Screen::Screen(MyGlobal& shared)
@@ -40,7 +42,7 @@ void Screen::drawFrame(const Frame& frame)
                                          .leftButton = frame.leftButton,
                                          .rightButton = frame.rightButton});
     if (frame.shadow) {
-        view().add<Image>({.file = "images/shadow.png",
+        view().add<Image>({.file = u"images/shadow.png"_s,
                            .at = navBar_->frame().bottomLeft(),
                            .size = QSizeF(stage().width(), 6),
                            .anchor = anchor::topLeft,

@@ -3,6 +3,8 @@
 #include "shell/rebote.h"
 #include "shell/sceneNames.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 
 bool startUp(MyGlobal& myGlobal, const Action& giveUp)
@@ -15,7 +17,7 @@ bool startUp(MyGlobal& myGlobal, const Action& giveUp)
             message.prepend(language.text("storageCause", int(opened.failure().cause)));
         Alert::show(stage, myGlobal,
                     {.title = language.text("databaseError", 1),
-                     .message = message.join("\n\n"),
+                     .message = message.join(u"\n\n"_s),
                      .onAnswer = [giveUp](int) { giveUp(); }});
         return false;
     }

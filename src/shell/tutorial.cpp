@@ -2,6 +2,8 @@
 
 #include "platform/toast.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 namespace {
 
@@ -14,10 +16,10 @@ constexpr double closeButtonSide = 32;
 constexpr double apronShare = 0.25;
 constexpr Millis slideTime = 700ms;
 
-const char* maskFor(TutorialStep::Shape shape)
+QString maskFor(TutorialStep::Shape shape)
 {
-    return shape == TutorialStep::Shape::circle ? "images/tutorial/circleMask3.png"
-                                                : "images/tutorial/cuadradaMask3.png";
+    return shape == TutorialStep::Shape::circle ? u"images/tutorial/circleMask3.png"_s
+                                                : u"images/tutorial/cuadradaMask3.png"_s;
 }
 
 double pictureScaleFor(QSizeF window)
@@ -44,8 +46,9 @@ TutorialOverlay::TutorialOverlay(Node& parent, const Options& options)
     pictures_ = std::make_unique<TutorialPictures>(
         myGlobal_, unit_ * pictureScale_ * stage().pixelRatio(), slideTime,
         [this](TutorialPicture picture) { pictureReady(picture); });
-    add<Rect>(
-        {.id = "tutorialBackdrop", .frame = stage().area(), .color = colors::black.withAlpha(0.4)})
+    add<Rect>({.id = u"tutorialBackdrop"_s,
+               .frame = stage().area(),
+               .color = colors::black.withAlpha(0.4)})
         .swallowTouches();
     addPanel();
     show();
@@ -70,18 +73,18 @@ void TutorialOverlay::addPanel()
                                .outEasing = QEasingCurve::OutCubic,
                                .onComplete = removeOnceOut});
     const QRectF panelArea = panel_->bounds();
-    panel_->add<Rect>({.id = "tutorialApron",
+    panel_->add<Rect>({.id = u"tutorialApron"_s,
                        .frame = panelArea.adjusted(0, 0, 0, -stage().height()),
                        .color = colors::black});
     content_ = &panel_->addGroup({0, apron / 2});
-    content_->add<Rect>({.id = "tutorialBackground", .frame = area(), .color = colors::black})
+    content_->add<Rect>({.id = u"tutorialBackground"_s, .frame = area(), .color = colors::black})
         .onRelease([this] { avanza(); });
     closeButton_ = &content_->add<Button>({
-        .id = "tutorialClose",
+        .id = u"tutorialClose"_s,
         .at = closeButtonPlace(),
         .size = square(closeButtonSide * unit_),
-        .defaultFile = "images/cancelNaranja.png",
-        .overFile = "images/cancelNaranja.png",
+        .defaultFile = u"images/cancelNaranja.png"_s,
+        .overFile = u"images/cancelNaranja.png"_s,
         .onRelease = [this] { hide(); },
     });
 }
@@ -123,7 +126,8 @@ void TutorialOverlay::placePicture(TutorialPicture picture)
     const QString image = pictures_->imageOf(picture);
     if (image.isEmpty())
         return;
-    picture_ = content_->add<Image>({.id = "tutorialPicture", .file = image, .size = pictureSize_});
+    picture_ =
+        content_->add<Image>({.id = u"tutorialPicture"_s, .file = image, .size = pictureSize_});
     if (mask_)
         picture_->setMask(*mask_);
     // In a low window an opening reaches the button, and must not hide it.
@@ -237,8 +241,8 @@ std::optional<double> TutorialOverlay::openingTop() const
 
 void TutorialOverlay::showHand()
 {
-    hand_ = content_->add<Image>({.id = "tutorialHand",
-                                  .file = "images/tutorial/touchscreenNaranja.png",
+    hand_ = content_->add<Image>({.id = u"tutorialHand"_s,
+                                  .file = u"images/tutorial/touchscreenNaranja.png"_s,
                                   .size = handSize * unit_ * pictureScale_});
 }
 
@@ -247,7 +251,7 @@ void TutorialOverlay::imprimeTexto(const QString& title, const QString& body, do
 {
     title_.remove();
     body_.remove();
-    title_ = content_->add<Text>({.id = "tutorialTitle",
+    title_ = content_->add<Text>({.id = u"tutorialTitle"_s,
                                   .text = title,
                                   .at = {0, titleOffset * pictureSize_.height()},
                                   .anchor = anchor::top,
@@ -256,7 +260,7 @@ void TutorialOverlay::imprimeTexto(const QString& title, const QString& body, do
                                   .color = titleColor,
                                   .maxWidth = stage().width() - 2 * textMargin * unit_});
     const double bodyTop = bodyOffset * pictureSize_.height();
-    body_ = content_->add<Text>({.id = "tutorialBody",
+    body_ = content_->add<Text>({.id = u"tutorialBody"_s,
                                  .text = body,
                                  .at = {0, bodyTop},
                                  .anchor = anchor::top,

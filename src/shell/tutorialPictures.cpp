@@ -10,6 +10,8 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 namespace {
 
@@ -164,11 +166,11 @@ bool TutorialPictures::startCopy()
     prefs.langInUse = myGlobal_.prefs().langInUse;
     static_cast<Colors&>(prefs) = myGlobal_.prefs();
     prefs.colorTheme = myGlobal_.prefs().colorTheme;
-    prefs.theme = "IOS";
+    prefs.theme = u"IOS"_s;
     prefs.ordenInverso = true;
     prefs.precuModePersonalYearActive = true;
     prefs.precuModePersonalYear = 260;
-    QFile file(copy_->folder.filePath("myprefs.json"));
+    QFile file(copy_->folder.filePath(u"myprefs.json"_s));
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(prefs.toJson()).toJson()) < 0)
         return false;
     file.close();
@@ -196,12 +198,12 @@ void TutorialPictures::take(TutorialPicture picture)
         copy.tapAt(upperRow);
     } else if (shot.then == changeWithoutSaving) {
         copy.myGlobal.settings().set(&Preferences::autoSave, false);
-        copy.tap("pubMas");
+        copy.tap(u"pubMas"_s);
     }
     copy.settle();
 
     const QString name =
-        u"tutorial picture %1 of %2"_qs.arg(int(picture) + 1).arg(quintptr(this), 0, 16);
+        u"tutorial picture %1 of %2"_s.arg(int(picture) + 1).arg(quintptr(this), 0, 16);
     stage_.images().keep(name, copy.stage.picture(pixelsPerPoint_));
     names_.at(std::size_t(picture)) = name;
     notify(onReady_, picture);

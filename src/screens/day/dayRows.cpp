@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 namespace {
 
@@ -33,21 +35,21 @@ DayRows::DayRows(Node& parent, Options options)
     figures_.drawBands(ldc ? 6 : 5);
     hoursButtons_ = &addGroup();
 
-    drawHeading(placements, "images/books_orange_.png", language.text("textPublicaciones"));
-    drawCountRow(placements, "pub", &Preferences::hoyPublicaciones);
-    drawHeading(videos, "images/video_2_orange_.png", language.text("textVideos"));
-    drawCountRow(videos, "vid", &Preferences::hoyVideos);
-    drawHeading(hours, "images/horas_orange_.png", language.text("textHoras"));
-    time_ = drawTimeRow(hours, "", Hours::ordinary);
+    drawHeading(placements, u"images/books_orange_.png"_s, language.text("textPublicaciones"));
+    drawCountRow(placements, u"pub"_s, &Preferences::hoyPublicaciones);
+    drawHeading(videos, u"images/video_2_orange_.png"_s, language.text("textVideos"));
+    drawCountRow(videos, u"vid"_s, &Preferences::hoyVideos);
+    drawHeading(hours, u"images/horas_orange_.png"_s, language.text("textHoras"));
+    time_ = drawTimeRow(hours, u""_s, Hours::ordinary);
     drawTimer(hours);
     if (ldc) {
-        drawHeading(extraHours, "images/ldc2_orange.png",
+        drawHeading(extraHours, u"images/ldc2_orange.png"_s,
                     ldcDisplayTitle(language, prefs_.textoLDC));
-        extraTime_ = drawTimeRow(extraHours, "LDC", Hours::extra);
+        extraTime_ = drawTimeRow(extraHours, u"LDC"_s, Hours::extra);
     }
-    drawHeading(returnVisits, "images/revisita_orange_.png", language.text("textRevisitas"));
-    drawCountRow(returnVisits, "rev", &Preferences::hoyRevisitas);
-    drawHeading(studies, "images/eb_orange_.png", language.text("textEb"));
+    drawHeading(returnVisits, u"images/revisita_orange_.png"_s, language.text("textRevisitas"));
+    drawCountRow(returnVisits, u"rev"_s, &Preferences::hoyRevisitas);
+    drawHeading(studies, u"images/eb_orange_.png"_s, language.text("textEb"));
     drawStudiesRow(studies);
 }
 
@@ -68,8 +70,9 @@ void DayRows::refresh(bool timerAvailable)
         hourglass_->pause();
 
     if (bigTimer_ != nullptr) {
-        bigTimer_->setFiles(timerAvailable ? "images/timer3_on_.png" : "images/timer3_off_.png",
-                            "images/timer3_off_.png");
+        bigTimer_->setFiles(timerAvailable ? u"images/timer3_on_.png"_s
+                                           : u"images/timer3_off_.png"_s,
+                            u"images/timer3_off_.png"_s);
     }
 }
 
@@ -77,7 +80,7 @@ void DayRows::showElapsed(SignedTime elapsed) const
 {
     elapsed_.show(elapsed.time);
     if (elapsed.negative)
-        elapsed_.hours->setText('-' + elapsed_.hours->text());
+        elapsed_.hours->setText(u'-' + elapsed_.hours->text());
     elapsed_.colon->setOpacity(1 - elapsed_.colon->opacity());
 }
 
@@ -115,7 +118,7 @@ void DayRows::drawCountRow(RowPlace row, const QString& id, Count count)
 {
     counts_.push_back({count, &drawCount(row, id)});
     drawButtons(
-        *this, row, id + "%1",
+        *this, row, id + u"%1"_s,
         [this, count](int direction) { options_.onStepCount(count, direction); },
         [this, count] { options_.onTypeCount(count); });
 }
@@ -123,31 +126,32 @@ void DayRows::drawCountRow(RowPlace row, const QString& id, Count count)
 FigureRows::TimeFigure DayRows::drawTimeRow(RowPlace row, const QString& idSuffix, Hours which)
 {
     drawButtons(
-        *hoursButtons_, row, "min%1" + idSuffix,
+        *hoursButtons_, row, u"min%1"_s + idSuffix,
         [this, which](int direction) { options_.onStepTime(which, direction); },
         [this, which] { options_.onTypeTime(which); });
 
     const double u = options_.unit;
     const auto y = [&](double lower) { return figures_.at(0, row.value + lower).y(); };
     return figures_.drawTime(
-        "time" + idSuffix, {.edge = figures_.at((prefs_.userLeftHand ? 0.7 : 0.56) - 0.125, 0).x(),
-                            .hours = {y(0), valueSize() - 5 * u},
-                            .colon = {y(0.02) - 6, valueSize() - 30 * u},
-                            .minutes = {y(0.01), valueSize() - 20 * u}});
+        u"time"_s + idSuffix,
+        {.edge = figures_.at((prefs_.userLeftHand ? 0.7 : 0.56) - 0.125, 0).x(),
+         .hours = {y(0), valueSize() - 5 * u},
+         .colon = {y(0.02) - 6, valueSize() - 30 * u},
+         .minutes = {y(0.01), valueSize() - 20 * u}});
 }
 
 void DayRows::drawStudiesRow(RowPlace row)
 {
-    studies_ = &drawCount(row, "est");
-    drawButton(*this, {.id = "estudios",
+    studies_ = &drawCount(row, u"est"_s);
+    drawButton(*this, {.id = u"estudios"_s,
                        .at = at(options_.onBigTimer ? minusColumn : loneButtonColumn, row.value),
-                       .defaultFile = "images/addstudent_on_blue_.png",
-                       .overFile = "images/addstudent_off_.png",
+                       .defaultFile = u"images/addstudent_on_blue_.png"_s,
+                       .overFile = u"images/addstudent_off_.png"_s,
                        .onRelease = options_.onStudies});
     if (options_.onBigTimer) {
-        bigTimer_ = &drawButton(*this, {.id = "cronometro",
+        bigTimer_ = &drawButton(*this, {.id = u"cronometro"_s,
                                         .at = at(plusColumn, row.value),
-                                        .defaultFile = "images/timer3_off_.png",
+                                        .defaultFile = u"images/timer3_off_.png"_s,
                                         .onRelease = options_.onBigTimer});
     }
 }
@@ -157,8 +161,8 @@ void DayRows::drawTimer(RowPlace row)
     const double u = options_.unit;
     timer_ = &addGroup();
     hourglass_ = &timer_->add<Sprite>({
-        .id = "hourglass",
-        .sheet = {"images/relojarenasprite.png",
+        .id = u"hourglass"_s,
+        .sheet = {u"images/relojarenasprite.png"_s,
                   {{0, 128, 100, 126}, {102, 0, 100, 126}, {102, 128, 100, 126}, {0, 0, 100, 126}}},
         .sequence = {1, 2, 3},
         .time = 2000ms,
@@ -169,11 +173,11 @@ void DayRows::drawTimer(RowPlace row)
     const QPointF edge = figures_.at((prefs_.userLeftHand ? 0.25 : 0.96) - 0.125, row.value + 0.01);
     const double size = std::floor(20 * u);
     elapsed_ = FigureRows(*timer_, options_.myGlobal, options_.area, u)
-                   .drawTime("elapsed", {.edge = edge.x(),
-                                         .hours = {edge.y(), size},
-                                         .colon = {edge.y() - 3, size},
-                                         .minutes = {edge.y(), size},
-                                         .minutesOffset = 20});
+                   .drawTime(u"elapsed"_s, {.edge = edge.x(),
+                                            .hours = {edge.y(), size},
+                                            .colon = {edge.y() - 3, size},
+                                            .minutes = {edge.y(), size},
+                                            .minutesOffset = 20});
     // The first tick shows it.
     elapsed_.colon->setOpacity(0);
 }
@@ -181,22 +185,22 @@ void DayRows::drawTimer(RowPlace row)
 void DayRows::drawButtons(Node& group, RowPlace row, const QString& idPattern,
                           const std::function<void(int)>& step, Action type) const
 {
-    drawButton(group, {.id = idPattern.arg("Mas"),
+    drawButton(group, {.id = idPattern.arg(u"Mas"_s),
                        .at = at(plusColumn, row.value),
-                       .defaultFile = "images/plus_on_.png",
-                       .overFile = "images/plus_off_.png",
+                       .defaultFile = u"images/plus_on_.png"_s,
+                       .overFile = u"images/plus_off_.png"_s,
                        .onRelease = [step] { step(1); }});
     if (prefs_.calculator) {
-        drawButton(group, {.id = idPattern.arg("Keyb"),
+        drawButton(group, {.id = idPattern.arg(u"Keyb"_s),
                            .at = at(minusColumn, row.value),
-                           .defaultFile = "images/calculator.png",
-                           .overFile = "images/calculator_off.png",
+                           .defaultFile = u"images/calculator.png"_s,
+                           .overFile = u"images/calculator_off.png"_s,
                            .onRelease = std::move(type)});
     } else {
-        drawButton(group, {.id = idPattern.arg("Menos"),
+        drawButton(group, {.id = idPattern.arg(u"Menos"_s),
                            .at = at(minusColumn, row.value),
-                           .defaultFile = "images/minus_on_.png",
-                           .overFile = "images/minus_off_.png",
+                           .defaultFile = u"images/minus_on_.png"_s,
+                           .overFile = u"images/minus_off_.png"_s,
                            .onRelease = [step] { step(-1); }});
     }
 }

@@ -3,13 +3,15 @@
 #include "core/day.h"
 #include "screens/screens.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 
 void SeleccionaDia1::create()
 {
     drawFrame({
         .title = text("selectDay"),
-        .leftButton = barButton("images/back_.png", [this] { backToDay(); }),
+        .leftButton = barButton(u"images/back_.png"_s, [this] { backToDay(); }),
         .rightButton = acceptButton(),
     });
     body().add<Rect>({.frame = stage().area(), .color = prefs.userCellColor});
@@ -77,7 +79,7 @@ void SeleccionaDia1::drawSelection(Node& marks, QSizeF cell) const
 {
     const QRectF frame({}, cell);
     marks.add<Rect>({.frame = frame, .color = prefs.userCalendarColorSelect});
-    marks.add<Text>({.id = "selectedDay",
+    marks.add<Text>({.id = u"selectedDay"_s,
                      .text = QString::number(selected_.day()),
                      .at = frame.center(),
                      .font = myGlobal.userFontBold,
@@ -104,13 +106,13 @@ void SeleccionaDia1::drawStoredDay(Node& marks, QSizeF cell, const DayData& day)
     };
 
     if (!day.time().isZero()) {
-        drawIcon("images/horas_orange_.png");
+        drawIcon(u"images/horas_orange_.png"_s);
         drawTime(day.time(), myGlobal.userFont);
     } else if (prefs.ldc && !day.extraTime().isZero()) {
-        drawIcon("images/ldc2_orange.png");
+        drawIcon(u"images/ldc2_orange.png"_s);
         drawTime(day.extraTime(), myGlobal.userNumFont);
     } else {
-        drawIcon("images/pen_orange_.png");
+        drawIcon(u"images/pen_orange_.png"_s);
     }
 }
 
@@ -128,7 +130,8 @@ void SeleccionaDia1::select(QDate day)
 NavBarButton SeleccionaDia1::acceptButton()
 {
     const bool lit = !selected_.isNull();
-    return barButton(lit ? "images/save2_on_.png" : "images/save2_off_.png", [this] { accept(); });
+    return barButton(lit ? u"images/save2_on_.png"_s : u"images/save2_off_.png"_s,
+                     [this] { accept(); });
 }
 
 void SeleccionaDia1::accept()

@@ -4,14 +4,16 @@
 #include "core/personOrder.h"
 #include "screens/screens.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 
 void SeleccionaEstudiantes::create()
 {
     drawFrame({
         .title = title(),
-        .leftButton = barButton("images/done_on_.png", [this] { backToDay(); }),
-        .rightButton = barButton("images/addstudent_on_blue_.png", [this] { addStudy(); }),
+        .leftButton = barButton(u"images/done_on_.png"_s, [this] { backToDay(); }),
+        .rightButton = barButton(u"images/addstudent_on_blue_.png"_s, [this] { addStudy(); }),
     });
     const auto stored = readForShowing(myGlobal.people().studies(People::Texts::listed));
     studies_ = sortedByName(stored.value_or(std::vector<Persona>()));
@@ -54,7 +56,7 @@ QString SeleccionaEstudiantes::title() const
 {
     if (prefs.hoyEstudiantes.empty())
         return text("selEstudiantes");
-    return text("numEstudios") + ' ' + QString::number(prefs.hoyEstudiantes.size());
+    return text("numEstudios") + u' ' + QString::number(prefs.hoyEstudiantes.size());
 }
 
 void SeleccionaEstudiantes::backToDay()

@@ -3,6 +3,8 @@
 #include "screens/screens.h"
 #include "shell/tutorial.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 
 void View1::create()
@@ -82,7 +84,7 @@ void View1::refreshDayScreen()
 void View1::refreshBarButtons()
 {
     navBar().changeLeftButton(
-        barButton(prefs.isCounterActive ? "images/month_off_.png" : "images/month_on_.png",
+        barButton(prefs.isCounterActive ? u"images/month_off_.png"_s : u"images/month_on_.png"_s,
                   [this] { openDayPicker(); }));
 
     if (!prefs.autoSave) {
@@ -91,12 +93,12 @@ void View1::refreshBarButtons()
                 saveDay();
             refreshDayScreen();
         };
-        navBar().changeRightButton(
-            barButton(prefs.hoyGuardado ? "images/dayfull_off_.png" : "images/dayfull_on_blue_.png",
-                      saveByHand));
+        navBar().changeRightButton(barButton(prefs.hoyGuardado ? u"images/dayfull_off_.png"_s
+                                                               : u"images/dayfull_on_blue_.png"_s,
+                                             saveByHand));
     } else if (!hasBigTimer()) {
         navBar().changeRightButton(
-            barButton(isTimerAvailable() ? "images/timer4_on_.png" : "images/timer4_off.png",
+            barButton(isTimerAvailable() ? u"images/timer4_on_.png"_s : u"images/timer4_off.png"_s,
                       [this] { toggleTimerMenu(); }));
     }
 }
@@ -164,8 +166,8 @@ void View1::saveDay()
     if (!written(saved))
         return;
     if (const std::optional<int> added = saved->minutesAdded) {
-        showNotice(u"%1 %2 %3"_qs.arg(text("minutesAdded", 1), QString::number(*added),
-                                      text("minutesAdded", 2)),
+        showNotice(u"%1 %2 %3"_s.arg(text("minutesAdded", 1), QString::number(*added),
+                                     text("minutesAdded", 2)),
                    text("minutesAdded", 3));
     }
     showWarnings(*saved);
@@ -184,7 +186,7 @@ void View1::showWarnings(const DaySaved& saved) const
         }
     }
     if (!titles.isEmpty())
-        showNotice(titles.join(' '), messages.join(' '));
+        showNotice(titles.join(u' '), messages.join(u' '));
 }
 
 void View1::openDayPicker()

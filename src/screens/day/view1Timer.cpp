@@ -3,6 +3,8 @@
 #include "screens/day/view1.h"
 #include "screens/screens.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 
 bool View1::isTimerAvailable() const
@@ -17,14 +19,14 @@ std::vector<DropDownOption> View1::timerMenuRows()
             .title = title, .leftIcon = icon, .action = std::bind_front(action, this)};
     };
     if (!prefs.isCounterActive)
-        return {row(text("crono", 1), "images/play_blue.png", &View1::startCrono)};
+        return {row(text("crono", 1), u"images/play_blue.png"_s, &View1::startCrono)};
 
-    std::vector rows{row(text("crono", 2), "images/horas_blue.png", &View1::stopCronoAddHours)};
+    std::vector rows{row(text("crono", 2), u"images/horas_blue.png"_s, &View1::stopCronoAddHours)};
     if (prefs.ldc) {
-        rows.push_back(row(text("crono", 4) + ' ' + ldcDisplayTitle(language(), prefs.textoLDC),
-                           "images/ldc_blue.png", &View1::stopCronoAddLDC));
+        rows.push_back(row(text("crono", 4) + u' ' + ldcDisplayTitle(language(), prefs.textoLDC),
+                           u"images/ldc_blue.png"_s, &View1::stopCronoAddLDC));
     }
-    rows.push_back(row(text("crono", 6), "images/cancel_.png", &View1::discardCrono));
+    rows.push_back(row(text("crono", 6), u"images/cancel_.png"_s, &View1::discardCrono));
     return rows;
 }
 
@@ -99,8 +101,8 @@ void View1::stopCronoAddHours()
 
 void View1::stopCronoAddLDC()
 {
-    stopCronoAdding(Hours::extra,
-                    text("crono", 5) + ' ' + ldcDisplayTitle(language(), prefs.textoLDC) + " ?");
+    stopCronoAdding(Hours::extra, text("crono", 5) + u' '
+                                      + ldcDisplayTitle(language(), prefs.textoLDC) + u" ?"_s);
 }
 
 void View1::stopCronoAdding(Hours which, const QString& question)

@@ -3,6 +3,8 @@
 #include "platform/image.h"
 #include "platform/text.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 namespace {
 
@@ -12,14 +14,14 @@ constexpr double valueOffset = 0.65;
 } // namespace
 
 ActivityFigures::ActivityFigures(const QString& prefix, const MonthData& activity)
-    : placements{prefix + "Pub", "images/books_orange_.png",
+    : placements{prefix + u"Pub"_s, u"images/books_orange_.png"_s,
                  QString::number(activity.publicaciones)},
-      videos{prefix + "Vid", "images/video_2_orange_.png", QString::number(activity.videos)},
-      hours{prefix + "Hor", "images/horas_orange_.png", activity.time().toString()},
-      extraHours{prefix + "LDC", "images/ldc2_orange.png", activity.extraTime().toString()},
-      returnVisits{prefix + "Rev", "images/revisita_orange_.png",
+      videos{prefix + u"Vid"_s, u"images/video_2_orange_.png"_s, QString::number(activity.videos)},
+      hours{prefix + u"Hor"_s, u"images/horas_orange_.png"_s, activity.time().toString()},
+      extraHours{prefix + u"LDC"_s, u"images/ldc2_orange.png"_s, activity.extraTime().toString()},
+      returnVisits{prefix + u"Rev"_s, u"images/revisita_orange_.png"_s,
                    QString::number(activity.revisitas)},
-      studies{prefix + "Est", "images/eb_orange_.png", QString::number(activity.numestudios)}
+      studies{prefix + u"Est"_s, u"images/eb_orange_.png"_s, QString::number(activity.numestudios)}
 {}
 
 void FigureLine::drawAtRight(const Figure& figure, double column, double margin, const Style& style)
@@ -49,7 +51,7 @@ Node& FigureLine::addValue(const Figure& figure, double maxWidth, const Style& s
 
 void FigureLine::place(const Figure& figure, Node& value, double x, const Style& style)
 {
-    parent_.add<Image>({.id = figure.id + "Icon",
+    parent_.add<Image>({.id = figure.id + u"Icon"_s,
                         .file = figure.icon,
                         .at = {x, y_},
                         .size = square(style.iconSize)});

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 namespace {
 
@@ -25,7 +27,7 @@ constexpr double barEndClear = 19;
 } // namespace
 
 GoalBand::GoalBand(Node& parent, const Options& options)
-    : Node(parent, {.id = "band"}), myGlobal_(options.myGlobal), prefs_(myGlobal_.prefs()),
+    : Node(parent, {.id = u"band"_s}), myGlobal_(options.myGlobal), prefs_(myGlobal_.prefs()),
       unit_(options.unit), tall_(options.tall)
 {
     setSize({stage().width(), (tall_ ? 72 : 28) * unit_});
@@ -52,8 +54,8 @@ void GoalBand::drawGoal(const GoalProgress& progress, const QString& step)
 {
     if (const double y = separator * height(); prefs_.userLine)
         add<Line>({{0, y}, {width(), y}, prefs_.userLineColor});
-    drawBar("elapsedBar", "images/progressRojoB1.png", progress.elapsedShare);
-    drawBar("doneBar", "images/progressAzulB1.png", progress.doneShare);
+    drawBar(u"elapsedBar"_s, u"images/progressRojoB1.png"_s, progress.elapsedShare);
+    drawBar(u"doneBar"_s, u"images/progressAzulB1.png"_s, progress.doneShare);
     drawPace(progress.pace);
     drawBottomLine(progress, step);
 }
@@ -75,27 +77,28 @@ QRectF GoalBand::barFrame() const
 
 void GoalBand::drawPace(SignedTime pace)
 {
-    const QString icon = pace.negative ? "images/delay_orange_.png" : "images/rabbit_orange_.png";
+    const QString icon =
+        pace.negative ? u"images/delay_orange_.png"_s : u"images/rabbit_orange_.png"_s;
     const double barEnd = barFrame().right() - barEndClear;
     FigureLine(*this, paceLine * height())
-        .drawAtRight({"pace", icon, withSign(pace)}, (barEnd + 0.65 * iconSize()) / width(), 0.065,
-                     goalStyle(myGlobal_.userNumFont, iconSize()));
+        .drawAtRight({u"pace"_s, icon, withSign(pace)}, (barEnd + 0.65 * iconSize()) / width(),
+                     0.065, goalStyle(myGlobal_.userNumFont, iconSize()));
 }
 
 void GoalBand::drawBottomLine(const GoalProgress& progress, const QString& step)
 {
     FigureLine line(*this, bottomLine * height());
-    line.drawAtRight({"goal", "images/flag_orange_.png", withSign(progress.balance)}, 0.72, margin,
-                     goalStyle(myGlobal_.userNumFont, iconSize() - 2));
+    line.drawAtRight({u"goal"_s, u"images/flag_orange_.png"_s, withSign(progress.balance)}, 0.72,
+                     margin, goalStyle(myGlobal_.userNumFont, iconSize() - 2));
 
     const FigureLine::Style style = goalStyle(myGlobal_.userFont, iconSize());
-    const auto perStep = [&](Time time) -> QString { return time.toString() + " /" + step; };
+    const auto perStep = [&](Time time) -> QString { return time.toString() + u" /"_s + step; };
     if (progress.needed)
-        line.draw({"needed", "images/average_orange_right_.png", perStep(*progress.needed)}, 0.4,
-                  style);
+        line.draw({u"needed"_s, u"images/average_orange_right_.png"_s, perStep(*progress.needed)},
+                  0.4, style);
     if (progress.average)
-        line.draw({"average", "images/average_orange_left.png", perStep(*progress.average)}, margin,
-                  style);
+        line.draw({u"average"_s, u"images/average_orange_left.png"_s, perStep(*progress.average)},
+                  margin, style);
 }
 
 void GoalBand::drawBar(const QString& id, const QString& sheet, double share)

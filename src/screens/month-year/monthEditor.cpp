@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 namespace {
 
@@ -32,15 +34,15 @@ void MonthEditor::create()
         loadRecord();
     if (unreadRecord_) {
         // Neither a save nor a delete over a record that could not be read: only the way back.
-        drawFrame({.leftButton = barButton("images/cancel_.png", [this] { backToYear(); })});
+        drawFrame({.leftButton = barButton(u"images/cancel_.png"_s, [this] { backToYear(); })});
         showTitle();
         drawUnreadState();
         return;
     }
     drawFrame({
-        .leftButton = adding ? barButton("images/cancel_.png", [this] { backToYear(); })
-                             : barButton("images/trush_on_.png", [this] { askToDelete(); }),
-        .rightButton = barButton("images/done_on_.png", [this] { save(); }),
+        .leftButton = adding ? barButton(u"images/cancel_.png"_s, [this] { backToYear(); })
+                             : barButton(u"images/trush_on_.png"_s, [this] { askToDelete(); }),
+        .rightButton = barButton(u"images/done_on_.png"_s, [this] { save(); }),
     });
     if (!flagRotate_ && adding)
         chooseMonth();
@@ -156,26 +158,27 @@ void MonthEditor::layoutMonthEditor()
 
 void MonthEditor::drawModeRow(const FigureRows& rows)
 {
-    modeName_ = &rows.drawFigure({.id = "mode",
+    modeName_ = &rows.drawFigure({.id = u"mode"_s,
                                   .at = rows.at(0.5, 0.08),
                                   .font = myGlobal.userFont,
                                   .fontSize = std::floor(20 * unit()),
                                   .maxWidth = 0.62 * stage().width()});
-    rows.drawIcon("images/save2_on_.png", rows.at(hintColumn, 0.09), iconSide());
-    drawRowButton("precMode", rows.at(0.5, 0.085), 1, [this] { chooseMode(); });
+    rows.drawIcon(u"images/save2_on_.png"_s, rows.at(hintColumn, 0.09), iconSide());
+    drawRowButton(u"precMode"_s, rows.at(0.5, 0.085), 1, [this] { chooseMode(); });
 }
 
 void MonthEditor::drawCountRow(const FigureRows& rows, const CountRow& row)
 {
-    const QString id = row.id;
-    rows.drawLabel(rows.drawIcon(row.icon, rows.at(iconColumn, row.iconY), iconSide()),
-                   text(row.labelKey), labelWidth * stage().width());
+    const QString id = QString::fromLatin1(row.id);
+    rows.drawLabel(
+        rows.drawIcon(QString::fromLatin1(row.icon), rows.at(iconColumn, row.iconY), iconSide()),
+        text(row.labelKey), labelWidth * stage().width());
     counts_.emplace_back(row.count, &rows.drawFigure({.id = id,
                                                       .at = rows.at(valueColumn, row.valueY),
                                                       .fontSize = valueSize(),
                                                       .maxWidth = 0.42 * stage().width()}));
-    rows.drawIcon("images/calculator.png", rows.at(hintColumn, row.y), iconSide());
-    drawRowButton(id + "Mas", rows.at(0.5, row.y), 1,
+    rows.drawIcon(u"images/calculator.png"_s, rows.at(hintColumn, row.y), iconSide());
+    drawRowButton(id + u"Mas"_s, rows.at(0.5, row.y), 1,
                   [this, count = row.count] { typeCount(count); });
 }
 
@@ -184,15 +187,16 @@ void MonthEditor::drawTimeRow(const FigureRows& rows)
     const double k = unit();
     const QPointF edge = rows.at(0.555, timeRow);
     const double lower = rows.at(0, 0.59).y();
-    rows.drawLabel(rows.drawIcon("images/horas_orange_.png", rows.at(iconColumn, 0.57), iconSide()),
-                   text("textHoras"), labelWidth * stage().width());
-    time_ = rows.drawTime("time", {.edge = edge.x(),
-                                   .hours = {edge.y(), valueSize() - 5 * k},
-                                   .colon = {lower - 6, valueSize() - 30 * k},
-                                   .minutes = {lower, valueSize() - 20 * k},
-                                   .maxHoursWidth = 0.28 * stage().width()});
-    rows.drawIcon("images/calculator.png", rows.at(hintColumn, timeRow), iconSide());
-    drawRowButton("horMas", rows.at(0.5, timeRow), 1, [this] { typeTime(Hours::ordinary); });
+    rows.drawLabel(
+        rows.drawIcon(u"images/horas_orange_.png"_s, rows.at(iconColumn, 0.57), iconSide()),
+        text("textHoras"), labelWidth * stage().width());
+    time_ = rows.drawTime(u"time"_s, {.edge = edge.x(),
+                                      .hours = {edge.y(), valueSize() - 5 * k},
+                                      .colon = {lower - 6, valueSize() - 30 * k},
+                                      .minutes = {lower, valueSize() - 20 * k},
+                                      .maxHoursWidth = 0.28 * stage().width()});
+    rows.drawIcon(u"images/calculator.png"_s, rows.at(hintColumn, timeRow), iconSide());
+    drawRowButton(u"horMas"_s, rows.at(0.5, timeRow), 1, [this] { typeTime(Hours::ordinary); });
 }
 
 void MonthEditor::drawSplitTimeRow(const FigureRows& rows)
@@ -211,9 +215,9 @@ void MonthEditor::drawSplitTimeRow(const FigureRows& rows)
 FigureRows::TimeFigure MonthEditor::drawHalfRow(const FigureRows& rows, Hours which)
 {
     const bool extra = which == Hours::extra;
-    const QString idSuffix = extra ? "LDC" : "";
+    const QString idSuffix = extra ? u"LDC"_s : u""_s;
     const Image& icon =
-        rows.drawIcon(extra ? "images/ldc2_orange.png" : "images/horas_orange_.png",
+        rows.drawIcon(extra ? u"images/ldc2_orange.png"_s : u"images/horas_orange_.png"_s,
                       rows.at(extra ? 0.56 : 0.09, timeRow), std::floor(0.8 * iconSide()));
 
     Text& label = rows.drawLabel(
@@ -224,12 +228,12 @@ FigureRows::TimeFigure MonthEditor::drawHalfRow(const FigureRows& rows, Hours wh
     const double k = unit();
     const QPointF edge = rows.at(extra ? 0.805 : 0.325, 0.59);
     const FigureRows::TimeFigure time = rows.drawTime(
-        "time" + idSuffix, {.edge = edge.x(),
-                            .hours = {edge.y(), valueSize() - 20 * k},
-                            .colon = {rows.at(0, 0.595).y() - 6, valueSize() - 30 * k},
-                            .minutes = {edge.y(), valueSize() - 22 * k},
-                            .maxHoursWidth = edge.x() - icon.frame().right() - 2});
-    drawRowButton("horMas" + idSuffix, rows.at(extra ? 0.75 : 0.25, timeRow), 0.5,
+        u"time"_s + idSuffix, {.edge = edge.x(),
+                               .hours = {edge.y(), valueSize() - 20 * k},
+                               .colon = {rows.at(0, 0.595).y() - 6, valueSize() - 30 * k},
+                               .minutes = {edge.y(), valueSize() - 22 * k},
+                               .maxHoursWidth = edge.x() - icon.frame().right() - 2});
+    drawRowButton(u"horMas"_s + idSuffix, rows.at(extra ? 0.75 : 0.25, timeRow), 0.5,
                   [this, which] { typeTime(which); });
     return time;
 }
@@ -241,7 +245,7 @@ void MonthEditor::drawRowButton(const QString& id, QPointF center, double widthS
         {.id = id,
          .at = center,
          .size = QSizeF(widthShare * stage().width(), std::floor(workArea().height() / rowCount)),
-         .defaultFile = "images/vacio64x64.png",
+         .defaultFile = u"images/vacio64x64.png"_s,
          .onRelease = std::move(action)});
 }
 

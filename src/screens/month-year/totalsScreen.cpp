@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 namespace {
 
@@ -39,12 +41,12 @@ void TotalsScreen::drawRecord(Node& row, const MonthData& activity, const QStrin
                               const QString& note, double titleScale) const
 {
     const double k = rowUnit();
-    const ActivityFigures figures("row", activity);
+    const ActivityFigures figures(u"row"_s, activity);
     const FigureLine::Style style{std::floor(16 * k), myGlobal.userNumFont, 10 + 10 * k,
                                   prefs.userCellFontColorData};
 
     const double left = 16 * k;
-    Text::Options label{.id = "rowTitle",
+    Text::Options label{.id = u"rowTitle"_s,
                         .text = title,
                         .at = {left, titleLine * row.height()},
                         .anchor = anchor::left,
@@ -58,7 +60,7 @@ void TotalsScreen::drawRecord(Node& row, const MonthData& activity, const QStrin
     const double titleEnd = row.add<Text>(label).frame().right();
 
     if (!prefs.ldc && !note.isEmpty()) {
-        label.id = "rowNote";
+        label.id = u"rowNote"_s;
         label.text = note;
         label.at.setX(row.width() - left);
         label.anchor = anchor::right;

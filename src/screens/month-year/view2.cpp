@@ -4,6 +4,8 @@
 #include "core/month.h"
 #include "screens/screens.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 namespace {
 
@@ -29,7 +31,7 @@ void View2::create()
         .title = title(),
         .subtitle = subtitle(),
         .leftButton = openButton(),
-        .rightButton = barButton("images/close_1_on_.png", [this] { askToClose(); }),
+        .rightButton = barButton(u"images/close_1_on_.png"_s, [this] { askToClose(); }),
     });
     days_ = sortedByDay(*stored, prefs.ordenInverso);
 
@@ -57,14 +59,14 @@ QString View2::subtitle() const
 
 NavBarButton View2::openButton()
 {
-    return barButton(selectedRow_ > 0 ? "images/save2_on_.png" : "images/save2_off_.png",
+    return barButton(selectedRow_ > 0 ? u"images/save2_on_.png"_s : u"images/save2_off_.png"_s,
                      [this] { openSelectedDay(); });
 }
 
 void View2::drawTotals(GoalBand& band) const
 {
     const MonthData totals = periodTotals(days_);
-    const auto [pub, vid, hours, extra, rev, studies] = ActivityFigures("total", totals);
+    const auto [pub, vid, hours, extra, rev, studies] = ActivityFigures(u"total"_s, totals);
     if (prefs.ldc) {
         band.drawTotals(
             {{pub, 0.06}, {vid, 0.2}, {hours, 0.34}, {extra, 0.54}, {rev, 0.74}, {studies, 0.86}},
@@ -80,10 +82,10 @@ void View2::drawTotals(GoalBand& band) const
 void View2::drawRow(Node& group, int row)
 {
     const DayData& day = atRow(days_, row);
-    QString title =
-        text("dia") + ' ' + QString::number(day.day) + ", " + weekdayName(language(), dateOf(day));
+    QString title = text("dia") + u' ' + QString::number(day.day) + u", "_s
+                    + weekdayName(language(), dateOf(day));
     if (dateOf(day) == today)
-        title += " (" + text("hoy") + ')';
+        title += u" ("_s + text("hoy") + u')';
 
     drawRecord(group, activityOf(day), title);
 }
@@ -128,7 +130,7 @@ void View2::closeMonth()
     if (*heldBack > 0) {
         const QStringList title{text("minutesSaved", 1), QString::number(*heldBack),
                                 text("minutesSaved", 2)};
-        showNotice(title.join(' '), text("minutesSaved", 3));
+        showNotice(title.join(u' '), text("minutesSaved", 3));
     }
     myGlobal.mainChangeButtons3(prefs.activeDay);
     goTo(view3Scene);

@@ -3,6 +3,8 @@
 #include "core/month.h"
 #include "screens/screens.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 
 void View3::create()
@@ -59,7 +61,7 @@ void View3::drawRow(Node& group, int row)
     const QString mode = modeName(language(), record.precursor);
     QString title = monthTitle(language(), record.month, record.year);
     if (prefs.ldc && !mode.isEmpty())
-        title += " - " + mode;
+        title += u" - "_s + mode;
     drawRecord(group, record, title, mode, prefs.ldc && stage().width() <= 320 ? 0.86 : 1);
 }
 
@@ -69,8 +71,8 @@ void View3::drawHeading(Node& row, const MonthData& record) const
                    .color = prefs.userEstadColor,
                    .strokeWidth = 1,
                    .strokeColor = prefs.userLineColor});
-    row.add<Text>({.id = "heading",
-                   .text = text("serviceYear") + ' ' + serviceYearLabel(record.year, record.month),
+    row.add<Text>({.id = u"heading"_s,
+                   .text = text("serviceYear") + u' ' + serviceYearLabel(record.year, record.month),
                    .at = row.bounds().center(),
                    .font = myGlobal.userFontBold,
                    .fontSize = 7 + 6 * rowUnit(),
@@ -82,7 +84,7 @@ void View3::drawLiveMark(Node& row) const
 {
     const double side = 7 * rowUnit();
     const double middle = row.height() / 2;
-    row.add<Polygon>({.id = "liveMark",
+    row.add<Polygon>({.id = u"liveMark"_s,
                       .points = {{{1, middle - side}, {1 + side, middle}, {1, middle + side}}},
                       .color = prefs.userCellLineColor,
                       .strokeWidth = 1,
@@ -92,7 +94,7 @@ void View3::drawLiveMark(Node& row) const
 void View3::drawTotals(GoalBand& band) const
 {
     const YearTotals totals = latestYearTotals(history_, prefs, today);
-    const auto [pub, vid, hours, extra, rev, studies] = ActivityFigures("total", totals.sum);
+    const auto [pub, vid, hours, extra, rev, studies] = ActivityFigures(u"total"_s, totals.sum);
     if (prefs.ldc) {
         band.drawTotals({{pub, 0.06}, {vid, 0.23}, {hours, 0.38}, {extra, 0.62}, {rev, 0.83}},
                         0.9 * band.iconSize(), 0.9 * 18 * unit());
@@ -111,9 +113,9 @@ void View3::drawReportMenu()
                               .leftIcon = icon,
                               .action = std::bind_front(send, this)};
     };
-    const std::vector ways{way(1, "images/email_blue.png", &View3::sendReportMail),
-                           way(2, "images/sms_blue.png", &View3::sendReportSms),
-                           way(3, "images/wap_blue.png", &View3::sendReportWhatsApp)};
+    const std::vector ways{way(1, u"images/email_blue.png"_s, &View3::sendReportMail),
+                           way(2, u"images/sms_blue.png"_s, &View3::sendReportSms),
+                           way(3, u"images/wap_blue.png"_s, &View3::sendReportWhatsApp)};
     reportMenu_ = zynDropDown(view(), barMenu(ways));
 }
 
@@ -129,15 +131,15 @@ void View3::rowReleased(int row)
 
 NavBarButton View3::editorButton()
 {
-    return barButton(editar() ? "images/save2_on_.png" : "images/addMonth_on_.png",
+    return barButton(editar() ? u"images/save2_on_.png"_s : u"images/addMonth_on_.png"_s,
                      [this] { openEditor(); });
 }
 
 NavBarButton View3::shareButton()
 {
     if (cellSelected_ == 0)
-        return barButton("images/share2_off.png", {});
-    return barButton("images/share2.png", [this] { reportMenu_->toggle(); });
+        return barButton(u"images/share2_off.png"_s, {});
+    return barButton(u"images/share2.png"_s, [this] { reportMenu_->toggle(); });
 }
 
 void View3::openEditor()

@@ -1,5 +1,7 @@
 #include "screens/people/addEstudiante.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 namespace {
 
@@ -56,7 +58,7 @@ void AddEstudiante::preajustes()
     if (!readable(languages))
         return;
     const Idioma first =
-        languages->empty() ? Idioma{.id = 1, .nombreidioma = "ERROR"} : languages->front();
+        languages->empty() ? Idioma{.id = 1, .nombreidioma = u"ERROR"_s} : languages->front();
     language_.name = first.nombreidioma;
     language_.id = first.id;
 }
@@ -119,14 +121,14 @@ void AddEstudiante::takeAddress(const GPSAddressResult& found)
         showNotice(text("gpserror", 3), text("gpserror", 4));
 
     // A part that was not found is empty, and so leaves its field as it is.
-    form().setOneValueByName("_direccion1", found.address1);
-    form().setOneValueByName("_direccion2", found.address2);
-    form().setOneValueByName("_ciudad", found.city);
-    form().setOneValueByName("_region", found.region);
-    form().setOneValueByName("_cp", found.postalcode);
-    form().setOneValueByName("_pais", found.country);
-    form().setOneValueByName("_gpslat", degreesText(found.latitude));
-    form().setOneValueByName("_gpslon", degreesText(found.longitude));
+    form().setOneValueByName(u"_direccion1"_s, found.address1);
+    form().setOneValueByName(u"_direccion2"_s, found.address2);
+    form().setOneValueByName(u"_ciudad"_s, found.city);
+    form().setOneValueByName(u"_region"_s, found.region);
+    form().setOneValueByName(u"_cp"_s, found.postalcode);
+    form().setOneValueByName(u"_pais"_s, found.country);
+    form().setOneValueByName(u"_gpslat"_s, degreesText(found.latitude));
+    form().setOneValueByName(u"_gpslon"_s, degreesText(found.longitude));
 }
 
 void AddEstudiante::save()
@@ -144,30 +146,30 @@ void AddEstudiante::leave() const
 
 Persona AddEstudiante::record() const
 {
-    return {.nombre = trimmed("_nombre"),
-            .direccion1 = trimmed("_direccion1"),
-            .direccion2 = trimmed("_direccion2"),
-            .ciudad = trimmed("_ciudad"),
-            .region = trimmed("_region"),
-            .cp = trimmed("_cp"),
-            .pais = trimmed("_pais"),
-            .gpslat = trimmed("_gpslat"),
-            .gpslon = trimmed("_gpslon"),
-            .direccionnotas = trimmed("_direccionnotas"),
-            .telefono = trimmed("_telefono"),
-            .email = trimmed("_email"),
+    return {.nombre = trimmed(u"_nombre"_s),
+            .direccion1 = trimmed(u"_direccion1"_s),
+            .direccion2 = trimmed(u"_direccion2"_s),
+            .ciudad = trimmed(u"_ciudad"_s),
+            .region = trimmed(u"_region"_s),
+            .cp = trimmed(u"_cp"_s),
+            .pais = trimmed(u"_pais"_s),
+            .gpslat = trimmed(u"_gpslat"_s),
+            .gpslon = trimmed(u"_gpslon"_s),
+            .direccionnotas = trimmed(u"_direccionnotas"_s),
+            .telefono = trimmed(u"_telefono"_s),
+            .email = trimmed(u"_email"_s),
             .territorio = territory_.id,
-            .datospersona = trimmed("_datospersona"),
+            .datospersona = trimmed(u"_datospersona"_s),
             .idioma = language_.id,
             .estudiobiblico = true,
             .estudiacuando = ticked<Weekdays>(weekdayIds),
-            .estudiapublicacion = trimmed("_estudiapublicacion"),
-            .estudioseguiren = trimmed("_estudioseguiren"),
-            .historia = trimmed("_historia"),
+            .estudiapublicacion = trimmed(u"_estudiapublicacion"_s),
+            .estudioseguiren = trimmed(u"_estudioseguiren"_s),
+            .historia = trimmed(u"_historia"_s),
             .mejorhorario = ticked<TimeBands>(timeBandIds),
-            .rutarevistas = isOn("_rutarevistas"),
-            .revistas = encodeIssues(issues_.atalaya, ticks(issueIds("atalaya")))
-                        + encodeIssues(issues_.despertad, ticks(issueIds("despertad")))};
+            .rutarevistas = isOn(u"_rutarevistas"_s),
+            .revistas = encodeIssues(issues_.atalaya, ticks(issueIds(u"atalaya"_s)))
+                        + encodeIssues(issues_.despertad, ticks(issueIds(u"despertad"_s)))};
 }
 
 std::vector<bool> AddEstudiante::ticks(const QStringList& ids) const

@@ -33,9 +33,13 @@ private:
     };
 
     // The ids of the check boxes, in the order in which they are stored
-    static inline const QStringList weekdayIds{"lunes",   "martes", "miercoles", "jueves",
-                                               "viernes", "sabado", "domingo"};
-    static inline const QStringList timeBandIds{"8_11", "11_14", "14_17", "17_20", "20_23", "23_8"};
+    static inline const QStringList weekdayIds{
+        QStringLiteral("lunes"),  QStringLiteral("martes"),  QStringLiteral("miercoles"),
+        QStringLiteral("jueves"), QStringLiteral("viernes"), QStringLiteral("sabado"),
+        QStringLiteral("domingo")};
+    static inline const QStringList timeBandIds{QStringLiteral("8_11"),  QStringLiteral("11_14"),
+                                                QStringLiteral("14_17"), QStringLiteral("17_20"),
+                                                QStringLiteral("20_23"), QStringLiteral("23_8")};
     [[nodiscard]] static QStringList issueIds(const QString& magazine);
 
     void addPersonalSection(FormColumn& column);
@@ -74,8 +78,8 @@ private:
     [[nodiscard]] Bits ticked(const QStringList& ids) const;
 
     IssueWindow issues_ = calculaRevistas(prefs, clock().today());
-    Choice language_{.field = "_idioma"};
-    Choice territory_{.field = "_territorio"};
+    Choice language_{.field = QStringLiteral("_idioma")};
+    Choice territory_{.field = QStringLiteral("_territorio")};
     Ref<GPSAddressLookup> lookup_;
 };
 

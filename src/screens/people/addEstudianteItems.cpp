@@ -3,6 +3,8 @@
 #include "screens/people/addEstudiante.h"
 #include "screens/screens.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 namespace {
 
@@ -80,8 +82,8 @@ void coverWithButton(FormColumn& column, FormItem& field, FormItem button)
                       .width = iconSide,
                       .height = iconSide,
                       .anchorX = 1,
-                      .image = "images/down_.png"});
-    button.buttonImageOn = "images/clear_100x50.png";
+                      .image = u"images/down_.png"_s});
+    button.buttonImageOn = u"images/clear_100x50.png"_s;
     column.addBeside(std::move(button));
 }
 
@@ -132,65 +134,67 @@ void addIssues(FormColumn& column, const QString& title, const QStringList& ids,
 
 void AddEstudiante::addPersonalSection(FormColumn& column)
 {
-    column.section(text("datospersonales", 1), "images/person.png");
-    addField(column, "_nombre", text("nombre")).placeHolder =
-        u"%1 (%2)"_qs.arg(text("nombre"), text("requerido"));
-    column.box("_datospersona", text("datospersonales", 2), 100);
+    column.section(text("datospersonales", 1), u"images/person.png"_s);
+    addField(column, u"_nombre"_s, text("nombre")).placeHolder =
+        u"%1 (%2)"_s.arg(text("nombre"), text("requerido"));
+    column.box(u"_datospersona"_s, text("datospersonales", 2), 100);
 
     FormItem& field = addField(column, language_.field, text("datospersonales", 3));
     field.text = language_.name;
-    coverWithButton(column, field, button("selIdioma", [this] { openLanguageWheel(); }));
-    addInColumns(column,
-                 {labelled(button("addIdioma", [this] { openSubForm(persIdiomaAddScene); }),
-                           text("addIdioma", 1), "images/plus_on_.png", "images/plus_off_.png")},
-                 1);
+    coverWithButton(column, field, button(u"selIdioma"_s, [this] { openLanguageWheel(); }));
+    addInColumns(
+        column,
+        {labelled(button(u"addIdioma"_s, [this] { openSubForm(persIdiomaAddScene); }),
+                  text("addIdioma", 1), u"images/plus_on_.png"_s, u"images/plus_off_.png"_s)},
+        1);
 }
 
 void AddEstudiante::addTerritorySection(FormColumn& column)
 {
-    column.section(text("datosterritorio", 4), "images/territ_orange.png");
+    column.section(text("datosterritorio", 4), u"images/territ_orange.png"_s);
     FormItem& field = addField(column, territory_.field, text("datosterritorio", 1));
     field.placeHolder = text("datosterritorio", 2);
-    coverWithButton(column, field, button("selTerritorio", [this] { openTerritoryWheel(); }));
+    coverWithButton(column, field, button(u"selTerritorio"_s, [this] { openTerritoryWheel(); }));
     addInColumns(
         column,
-        {labelled(button("addTerritorio", [this] { openSubForm(territAddScene); }),
-                  text("addTerritorio", 1), "images/plus_on_.png", "images/plus_off_.png"),
-         labelled(button("clearTerritorio", [this] { choose(territory_, "", 0); }),
-                  text("datosterritorio", 3), "images/minus_on_.png", "images/minus_off_.png")},
+        {labelled(button(u"addTerritorio"_s, [this] { openSubForm(territAddScene); }),
+                  text("addTerritorio", 1), u"images/plus_on_.png"_s, u"images/plus_off_.png"_s),
+         labelled(button(u"clearTerritorio"_s, [this] { choose(territory_, u""_s, 0); }),
+                  text("datosterritorio", 3), u"images/minus_on_.png"_s,
+                  u"images/minus_off_.png"_s)},
         2);
 }
 
 void AddEstudiante::addAddressSection(FormColumn& column)
 {
     const auto label = [this](int item) { return text("datosdireccion", item); };
-    column.section(label(1), "images/address_orange.png");
+    column.section(label(1), u"images/address_orange.png"_s);
     if (myGlobal.gpsEnabled()) {
         addInColumns(column,
-                     {labelled(button("getLocationAuto", [this] { lookUpAddress(); }), label(15),
-                               "images/getGPS.png", "images/getGPS_off.png")},
+                     {labelled(button(u"getLocationAuto"_s, [this] { lookUpAddress(); }), label(15),
+                               u"images/getGPS.png"_s, u"images/getGPS_off.png"_s)},
                      1);
     }
-    addField(column, "_direccion1", label(2));
-    addField(column, "_direccion2", label(3));
-    addFields(column, "_ciudad", label(4), "_region", label(5));
-    addFields(column, "_cp", label(6), "_pais", label(7));
-    addFields(column, "_gpslat", label(8), "_gpslon", label(9), KeyboardType::decimal);
-    column.box("_direccionnotas", label(10), 100);
+    addField(column, u"_direccion1"_s, label(2));
+    addField(column, u"_direccion2"_s, label(3));
+    addFields(column, u"_ciudad"_s, label(4), u"_region"_s, label(5));
+    addFields(column, u"_cp"_s, label(6), u"_pais"_s, label(7));
+    addFields(column, u"_gpslat"_s, label(8), u"_gpslon"_s, label(9), KeyboardType::decimal);
+    column.box(u"_direccionnotas"_s, label(10), 100);
 }
 
 void AddEstudiante::addContactSection(FormColumn& column) const
 {
-    column.section(text("datosrevisitas", 5), "images/phone_orange.png");
-    addField(column, "_telefono", text("datosdireccion", 11)).keybType = KeyboardType::phone;
-    addField(column, "_email", text("datosdireccion", 12)).keybType = KeyboardType::email;
+    column.section(text("datosrevisitas", 5), u"images/phone_orange.png"_s);
+    addField(column, u"_telefono"_s, text("datosdireccion", 11)).keybType = KeyboardType::phone;
+    addField(column, u"_email"_s, text("datosdireccion", 12)).keybType = KeyboardType::email;
 }
 
 void AddEstudiante::addStudySection(FormColumn& column) const
 {
-    column.section(text("datosestudio", 1), "images/eb_orange_.png");
-    addField(column, "_estudiapublicacion", text("datosestudio", 3));
-    addField(column, "_estudioseguiren", text("datosestudio", 5));
+    column.section(text("datosestudio", 1), u"images/eb_orange_.png"_s);
+    addField(column, u"_estudiapublicacion"_s, text("datosestudio", 3));
+    addField(column, u"_estudioseguiren"_s, text("datosestudio", 5));
 
     QStringList fromMonday = language().list("weekShortDaysNames");
     std::rotate(fromMonday.begin(), fromMonday.begin() + 1, fromMonday.end());
@@ -202,23 +206,23 @@ void AddEstudiante::addBestTimesSection(FormColumn& column) const
 {
     QStringList hours;
     for (QString band : timeBandIds)
-        hours << band.replace('_', ":00 – ") + ":00";
-    column.section(text("datosestudio", 4), "images/horas_orange_.png");
+        hours << band.replace(u'_', u":00 – "_s) + u":00"_s;
+    column.section(text("datosestudio", 4), u"images/horas_orange_.png"_s);
     addCheckBoxes(column, timeBandIds, hours, 2);
 }
 
 void AddEstudiante::addMagazinesSection(FormColumn& column) const
 {
-    column.section(text("datosrevisitas", 1), "images/books_orange_.png");
-    addCheckBoxes(column, {"_rutarevistas"}, {text("datosrevisitas", 2)}, 1);
-    addIssues(column, text("datosrevisitas", 3), issueIds("atalaya"), issues_.atalaya);
-    addIssues(column, text("datosrevisitas", 4), issueIds("despertad"), issues_.despertad);
+    column.section(text("datosrevisitas", 1), u"images/books_orange_.png"_s);
+    addCheckBoxes(column, {u"_rutarevistas"_s}, {text("datosrevisitas", 2)}, 1);
+    addIssues(column, text("datosrevisitas", 3), issueIds(u"atalaya"_s), issues_.atalaya);
+    addIssues(column, text("datosrevisitas", 4), issueIds(u"despertad"_s), issues_.despertad);
 }
 
 void AddEstudiante::addNotesSection(FormColumn& column) const
 {
-    column.section(text("otrosdatos"), "images/history.png");
-    column.box("_historia", text("datosrevisitas", 6), 150);
+    column.section(text("otrosdatos"), u"images/history.png"_s);
+    column.box(u"_historia"_s, text("datosrevisitas", 6), 150);
 }
 
 FormItem AddEstudiante::button(const QString& id, Action action) const

@@ -1,5 +1,7 @@
 #include "screens/people/advancedPage.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 
 AdvancedPage::AdvancedPage(MyGlobal& shared, const PeoplePage& page)
@@ -12,8 +14,8 @@ void AdvancedPage::create()
 {
     drawFrame({
         .title = titleOf(page_),
-        .leftButton = pageMenuButton(page_.icon),
-        .rightButton = barButton("images/options1_blue.png", [this] { actionMenu_->toggle(); }),
+        .leftButton = pageMenuButton(QString::fromLatin1(page_.icon)),
+        .rightButton = barButton(u"images/options1_blue.png"_s, [this] { actionMenu_->toggle(); }),
     });
     drawRecords();
 
@@ -54,11 +56,11 @@ QString AdvancedPage::titleOf(const PeoplePage& page) const
 DropDownOption AdvancedPage::rowLeadingTo(const PeoplePage& page) const
 {
     if (page.number == page_.number)
-        return {.title = titleOf(page), .leftIcon = page.icon};
+        return {.title = titleOf(page), .leftIcon = QString::fromLatin1(page.icon)};
 
     const Slide slide = page.number > page_.number ? Slide::left : Slide::right;
     return {.title = titleOf(page),
-            .leftIcon = page.offIcon,
+            .leftIcon = QString::fromLatin1(page.offIcon),
             .action = [this, screen = page.screen, slide] { goTo(screen, slide); }};
 }
 

@@ -1,5 +1,7 @@
 #include "screens/people/languageForms.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 
 void LanguageForm::drawLanguageForm(const QString& title, const NavBarButton& leftButton)
@@ -56,7 +58,7 @@ NavBarButton PersIdiomaEdit::trashButton()
     };
     // Dimmed, since it is never deleted.
     if (recordId == seededLanguageId)
-        return barButton("images/trush_off_.png", askToDelete);
+        return barButton(u"images/trush_off_.png"_s, askToDelete);
     return deleteButton(askToDelete);
 }
 

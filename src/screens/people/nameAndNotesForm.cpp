@@ -2,6 +2,8 @@
 
 #include "screens/screens.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 
 void NameAndNotesForm::drawNameAndNotes(const Layout& layout)
@@ -9,10 +11,10 @@ void NameAndNotesForm::drawNameAndNotes(const Layout& layout)
     drawFormFrame(layout.title, layout.leftButton);
 
     FormColumn column = newColumn(systemFont, layout.unit);
-    FormItem& name = column.field("name", layout.nameTitle, 30);
+    FormItem& name = column.field(u"name"_s, layout.nameTitle, 30);
     name.placeHolder = text("requerido");
     name.y = 60;
-    column.box("notes", layout.notesTitle, 150).y = 120;
+    column.box(u"notes"_s, layout.notesTitle, 150).y = 120;
     column.note(layout.help).y = 300;
     drawForm(column, 700);
 }
@@ -24,11 +26,11 @@ void NameAndNotesForm::fillIn(const QString& name, const QString& notes)
 
 void NameAndNotesForm::save()
 {
-    if (trimmed("name").isEmpty()) {
+    if (trimmed(u"name"_s).isEmpty()) {
         refuseEmptyName();
         return;
     }
-    const Result<AddEstudiante::Params> stored = store(trimmed("name"), trimmed("notes"));
+    const Result<AddEstudiante::Params> stored = store(trimmed(u"name"_s), trimmed(u"notes"_s));
     if (written(stored)) {
         savePreferences();
         goBackWith(*stored);

@@ -1,5 +1,7 @@
 #include "screens/people/nameRows.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 namespace {
 
@@ -7,7 +9,7 @@ QString progressOf(const Persona& study)
 {
     if (study.estudiapublicacion.isEmpty() && study.estudioseguiren.isEmpty())
         return {};
-    return study.estudiapublicacion + " - " + study.estudioseguiren;
+    return study.estudiapublicacion + u" - "_s + study.estudioseguiren;
 }
 
 } // namespace
@@ -49,7 +51,7 @@ void NameRows::draw(Node& row, const Persona& study) const
 void NameRows::draw(Node& row, const QString& name, const QStringList& details) const
 {
     // The name sits in the middle of its line and the gap, clear of the row above.
-    const Text& nameLine = row.add<Text>({.id = "name",
+    const Text& nameLine = row.add<Text>({.id = u"name"_s,
                                           .text = name,
                                           .at = {sideMargin, gap / 2},
                                           .anchor = anchor::topLeft,

@@ -2,6 +2,8 @@
 
 #include "screens/screens.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 
 void PersIdiomaManage::create()
@@ -13,7 +15,8 @@ void PersIdiomaManage::create()
     drawFrame({
         .title = text("addIdioma", 6),
         .leftButton = backOrEditButton(),
-        .rightButton = barButton("images/plus_on_.png", [this] { openForm(persIdiomaAddScene); }),
+        .rightButton =
+            barButton(u"images/plus_on_.png"_s, [this] { openForm(persIdiomaAddScene); }),
     });
     rows_ = standardRows();
     rows_.gap = 5 * unit();
@@ -48,8 +51,8 @@ void PersIdiomaManage::rowReleased(int row)
 NavBarButton PersIdiomaManage::backOrEditButton() const
 {
     if (selection_)
-        return barButton("images/pen_blue_.png", [this] { editSelected(); });
-    return barButton("images/back_.png", [this] { goTo(view5Scene, Slide::right); });
+        return barButton(u"images/pen_blue_.png"_s, [this] { editSelected(); });
+    return barButton(u"images/back_.png"_s, [this] { goTo(view5Scene, Slide::right); });
 }
 
 void PersIdiomaManage::editSelected() const

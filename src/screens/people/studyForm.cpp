@@ -4,6 +4,8 @@
 
 #include <array>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 namespace {
 
@@ -30,16 +32,16 @@ void StudyForm::drawStudyForm(const QString& title, NavBarButton leftButton)
     drawFormFrame(title, std::move(leftButton));
     FormColumn column = newColumn();
 
-    column.section(text("datospersonales", 1), "images/person.png");
-    column.field("_nombre", text("nombre")).placeHolder += " (" + text("requerido") + ')';
-    column.box("_datospersona", text("datospersonales", 2), column.scaled(50));
+    column.section(text("datospersonales", 1), u"images/person.png"_s);
+    column.field(u"_nombre"_s, text("nombre")).placeHolder += u" ("_s + text("requerido") + u')';
+    column.box(u"_datospersona"_s, text("datospersonales", 2), column.scaled(50));
 
-    column.section(text("datosestudio", 1), "images/eb_orange_.png");
-    column.field("_estudiapublicacion", text("datosestudio", 3));
-    column.field("_estudioseguiren", text("datosestudio", 5));
+    column.section(text("datosestudio", 1), u"images/eb_orange_.png"_s);
+    column.field(u"_estudiapublicacion"_s, text("datosestudio", 3));
+    column.field(u"_estudioseguiren"_s, text("datosestudio", 5));
 
-    column.section(text("otrosdatos"), "images/history.png");
-    column.box("_historia", text("datosrevisitas", 6), column.scaled(75));
+    column.section(text("otrosdatos"), u"images/history.png"_s);
+    column.box(u"_historia"_s, text("datosrevisitas", 6), column.scaled(75));
 
     drawForm(column, column.scaled(500));
 }
@@ -53,26 +55,27 @@ void StudyForm::didShow()
 void StudyForm::showPerson(const Persona& person) const
 {
     for (const auto& [id, field] : shownFields)
-        form().setOneValueByName(id, person.*field);
+        form().setOneValueByName(QString::fromLatin1(id), person.*field);
 }
 
 Persona StudyForm::withTypedTexts(Persona person) const
 {
     for (const auto& [id, field] : shownFields)
-        person.*field = trimmed(id);
+        person.*field = trimmed(QString::fromLatin1(id));
     return person;
 }
 
 Persona StudyForm::withTypedTexts(Persona stored, const Persona& read) const
 {
     for (const auto& [id, field] : shownFields)
-        stored.*field = trimText(typed(id) + (stored.*field).mid((read.*field).size()));
+        stored.*field =
+            trimText(typed(QString::fromLatin1(id)) + (stored.*field).mid((read.*field).size()));
     return stored;
 }
 
 void StudyForm::save()
 {
-    if (hasName(trimmed("_nombre")) && store())
+    if (hasName(trimmed(u"_nombre"_s)) && store())
         savePreferencesAndGoBack();
 }
 

@@ -6,6 +6,8 @@
 #include "core/personOrder.h"
 #include "platform/toast.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 
 void View4estudiantes::drawRecords()
@@ -34,24 +36,24 @@ void View4estudiantes::drawStudies()
 
 AdvancedPage::Menu View4estudiantes::actions()
 {
-    const DropDownOption showOnMap = menuRow(22, "images/map1.png");
+    const DropDownOption showOnMap = menuRow(22, u"images/map1.png"_s);
     if (selectedRows_.size() > 1)
         return {showOnMap};
     if (selectedRows_.size() == 1)
-        return {menuRow(2, "images/ver.png"), showOnMap, menuRow(4, "images/pen_blue_.png")};
+        return {menuRow(2, u"images/ver.png"_s), showOnMap, menuRow(4, u"images/pen_blue_.png"_s)};
     return {
-        menuRow(1, "images/plus_on_.png", [this] { openForm(addEstudianteScene); }),
-        menuRow(3, "images/search.png"),
-        menuRow(7, "images/idioma.png"),
-        menuRow(8, "images/territ_blue.png"),
-        menuRow(18, "images/99_on_blue_.png"),
-        menuRow(17, "images/clear_filters.png"),
-        menuRow(10, "images/getGPS.png", [this] { chooseOrder(studyOrder::nearestFirst); }),
-        menuRow(11, "images/sortAZ.png", [this] { chooseOrder(studyOrder::ascending); }),
-        menuRow(12, "images/sortZA.png", [this] { chooseOrder(studyOrder::descending); }),
-        menuRow(19, "images/cercania.png"),
-        menuRow(20, "images/checked_blue_.png"),
-        menuRow(21, "images/unchecked.png"),
+        menuRow(1, u"images/plus_on_.png"_s, [this] { openForm(addEstudianteScene); }),
+        menuRow(3, u"images/search.png"_s),
+        menuRow(7, u"images/idioma.png"_s),
+        menuRow(8, u"images/territ_blue.png"_s),
+        menuRow(18, u"images/99_on_blue_.png"_s),
+        menuRow(17, u"images/clear_filters.png"_s),
+        menuRow(10, u"images/getGPS.png"_s, [this] { chooseOrder(studyOrder::nearestFirst); }),
+        menuRow(11, u"images/sortAZ.png"_s, [this] { chooseOrder(studyOrder::ascending); }),
+        menuRow(12, u"images/sortZA.png"_s, [this] { chooseOrder(studyOrder::descending); }),
+        menuRow(19, u"images/cercania.png"_s),
+        menuRow(20, u"images/checked_blue_.png"_s),
+        menuRow(21, u"images/unchecked.png"_s),
     };
 }
 
@@ -90,8 +92,8 @@ void View4estudiantes::lookupEnded(const GPSAddressResult& result)
     if (!result.latitude || !result.longitude) {
         showToast(stage(),
                   result.errorcode == GPSAddressResult::Code::noFix
-                      ? "No hay GPS disponible, Imposible ordenar por cercanía."
-                      : "Cancelado por el Usuario",
+                      ? u"No hay GPS disponible, Imposible ordenar por cercanía."_s
+                      : u"Cancelado por el Usuario"_s,
                   ToastPlace::middle);
     }
     studies_ =

@@ -2,6 +2,8 @@
 
 #include "core/personOrder.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 
 void View4revisitas::drawRecords()
@@ -20,10 +22,11 @@ void View4revisitas::drawRecords()
 AdvancedPage::Menu View4revisitas::actions()
 {
     Menu rows;
-    for (const char* title : {"Nueva Revisita", "Buscar", "Ver / Editar", "Filtrar por Territorio",
-                              "Filtrar por Idioma", "Ordenar por Cercanía", "Ordenar por Nombre",
-                              "Ordenar por Fecha Visita", "Enviar Datos"})
-        rows.push_back({.title = title, .leftIcon = "images/star.png", .dimmed = true});
+    for (const QString& title :
+         {u"Nueva Revisita"_s, u"Buscar"_s, u"Ver / Editar"_s, u"Filtrar por Territorio"_s,
+          u"Filtrar por Idioma"_s, u"Ordenar por Cercanía"_s, u"Ordenar por Nombre"_s,
+          u"Ordenar por Fecha Visita"_s, u"Enviar Datos"_s})
+        rows.push_back({.title = title, .leftIcon = u"images/star.png"_s, .dimmed = true});
     return rows;
 }
 
@@ -45,8 +48,8 @@ void View4revisitas::drawRow(Node& group, int row)
                          .maxWidth = listWidth_ - 2 * NameRows::sideMargin});
     };
     const Persona& visit = atRow(visits_, row);
-    addLine("name", visit.nombre, 0.28, prefs.userCellFontColor);
-    addLine("detail", visit.estudiapublicacion, 0.7, prefs.userCellFontColorData);
+    addLine(u"name"_s, visit.nombre, 0.28, prefs.userCellFontColor);
+    addLine(u"detail"_s, visit.estudiapublicacion, 0.7, prefs.userCellFontColorData);
 }
 
 void View4revisitas::rowReleased(int row)
@@ -54,7 +57,7 @@ void View4revisitas::rowReleased(int row)
     if (std::exchange(selectedRow_, row) == row)
         togglePageMenu();
     list().reload();
-    navBar().changeLeftButton(pageMenuButton("images/user_on_blue_.png"));
+    navBar().changeLeftButton(pageMenuButton(u"images/user_on_blue_.png"_s));
 }
 
 } // namespace tallyra

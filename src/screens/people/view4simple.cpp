@@ -4,6 +4,8 @@
 
 #include "core/personOrder.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 
 View4simple::View4simple(MyGlobal& shared) : PeopleList(shared)
@@ -19,7 +21,7 @@ void View4simple::create()
     drawFrame({
         .title = title(),
         .leftButton = editButton(),
-        .rightButton = barButton("images/addstudent_on_blue_.png",
+        .rightButton = barButton(u"images/addstudent_on_blue_.png"_s,
                                  [this] { openForm(addEstudianteSimpleScene); }),
     });
     studies_ = sortedByName(stored.value_or(std::vector<Persona>()));
@@ -34,12 +36,12 @@ void View4simple::create()
 QString View4simple::title() const
 {
     const int count = unread() ? 0 : orEmpty(myGlobal.people().studyCount());
-    return text("estudiantes") + (count > 0 ? u" (%1)"_qs.arg(count) : QString());
+    return text("estudiantes") + (count > 0 ? u" (%1)"_s.arg(count) : QString());
 }
 
 NavBarButton View4simple::editButton()
 {
-    return barButton(cellSelected_ != 0 ? "images/user_on_blue_.png" : "images/user_off_.png",
+    return barButton(cellSelected_ != 0 ? u"images/user_on_blue_.png"_s : u"images/user_off_.png"_s,
                      [this] { editSelected(); });
 }
 

@@ -2,6 +2,8 @@
 
 #include "screens/screens.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 
 void View4territorios::drawRecords()
@@ -25,19 +27,19 @@ AdvancedPage::Menu View4territorios::actions()
 {
     if (selection_) {
         return {
-            menuRow(2, "images/ver.png"),
-            menuRow(4, "images/pen_blue_.png", [this] { editSelected(); }),
-            menuRow(6, "images/share.png"),
+            menuRow(2, u"images/ver.png"_s),
+            menuRow(4, u"images/pen_blue_.png"_s, [this] { editSelected(); }),
+            menuRow(6, u"images/share.png"_s),
         };
     }
     return {
-        menuRow(1, "images/plus_on_.png", [this] { openForm(territAddScene); }),
-        menuRow(3, "images/search.png"),
-        menuRow(7, "images/idioma.png"),
-        menuRow(9, "images/Home_blue.png"),
-        menuRow(17, "images/clear_filters.png"),
-        menuRow(11, "images/sortAZ.png"),
-        menuRow(12, "images/sortZA.png"),
+        menuRow(1, u"images/plus_on_.png"_s, [this] { openForm(territAddScene); }),
+        menuRow(3, u"images/search.png"_s),
+        menuRow(7, u"images/idioma.png"_s),
+        menuRow(9, u"images/Home_blue.png"_s),
+        menuRow(17, u"images/clear_filters.png"_s),
+        menuRow(11, u"images/sortAZ.png"_s),
+        menuRow(12, u"images/sortZA.png"_s),
     };
 }
 

@@ -6,14 +6,16 @@
 
 #include <QUrl>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 namespace {
 
 constexpr Color headingColor{1, 125 / 255.0, 0};
 constexpr double iconSide = 76;
 
-constexpr auto iconCredit = "The icons of this app come from Bootstrap Icons (%1), © The Bootstrap "
-                            "Authors, and are used under the MIT License.";
+constexpr QStringView iconCredit = u"The icons of this app come from Bootstrap Icons (%1), © The "
+                                   u"Bootstrap Authors, and are used under the MIT License.";
 
 QString siteName(const QString& address)
 {
@@ -23,15 +25,15 @@ QString siteName(const QString& address)
 
 Device::Mail supportMail(const QString& version, const Device& device)
 {
-    const QString information = u"Tallyra 2016 - Version: %1 - Runing on: %2Version: %3"_qs.arg(
+    const QString information = u"Tallyra 2016 - Version: %1 - Runing on: %2Version: %3"_s.arg(
         version, device.platformName(), device.platformVersion());
     return {.to = {buildSettings::supportAddress},
-            .subject = "Tallyra v." + version,
-            .htmlBody = "<html><body>"
-                        "<p>Please, write me in English or Spanish. Thanks. </p>"
-                        "<p>Por favor, escríbeme solamente en Inglés o en Español. Gracias. </p>"
-                        "<p>"
-                        + information.toHtmlEscaped() + "</p></body></html>"};
+            .subject = u"Tallyra v."_s + version,
+            .htmlBody = u"<html><body>"
+                        u"<p>Please, write me in English or Spanish. Thanks. </p>"
+                        u"<p>Por favor, escríbeme solamente en Inglés o en Español. Gracias. </p>"
+                        u"<p>"_s
+                        + information.toHtmlEscaped() + u"</p></body></html>"_s};
 }
 
 } // namespace
@@ -103,13 +105,13 @@ void About::create()
 {
     drawFrame({
         .title = text("appTitle"),
-        .font = Font{"HelveticaNeue"},
-        .leftButton = barButton("images/back_.png", [this] { goTo(view5Scene, Slide::left); }),
-        .rightButton = barButton("images/help1.png", link(myGlobal.helpWebsite)),
+        .font = Font{u"HelveticaNeue"_s},
+        .leftButton = barButton(u"images/back_.png"_s, [this] { goTo(view5Scene, Slide::left); }),
+        .rightButton = barButton(u"images/help1.png"_s, link(myGlobal.helpWebsite)),
         .shadow = false,
     });
     auto& scroll = body().add<ScrollView>(
-        {.id = "column", .frame = workArea().adjusted(0, -1, 0, 0), .friction = 0.8});
+        {.id = u"column"_s, .frame = workArea().adjusted(0, -1, 0, 0), .friction = 0.8});
     Rect& black = scroll.content().add<Rect>({.color = colors::black});
 
     const double unit = unitFor(stage().height());
@@ -127,15 +129,15 @@ void About::create()
 
 void About::addApp(Column& column) const
 {
-    column.icon("Icon-76.png", iconSide);
+    column.icon(u"Icon-76.png"_s, iconSide);
     column.gap(5);
-    column.paragraph("Version " + prefs.version, 12);
+    column.paragraph(u"Version "_s + prefs.version, 12);
     column.gap(30);
     column.heading(text("about", 1), 23, myGlobal.userFont);
     column.gap(10);
     column.paragraph(text("about", 2), 14, myGlobal.userFont);
     column.gap(20);
-    column.button("support", buildSettings::supportAddress, [this] { writeSupportMail(); });
+    column.button(u"support"_s, buildSettings::supportAddress, [this] { writeSupportMail(); });
     column.gap(50);
 }
 
@@ -143,7 +145,7 @@ void About::addMaker(Column& column) const
 {
     column.paragraph(text("rightsNotice"));
     column.gap(15);
-    column.button("makerSite", siteName(buildSettings::makerUrl), link(buildSettings::makerUrl));
+    column.button(u"makerSite"_s, siteName(buildSettings::makerUrl), link(buildSettings::makerUrl));
     column.gap(70);
 }
 
@@ -151,22 +153,22 @@ void About::addAppeal(Column& column) const
 {
     column.heading(text("colaborar", 1), 23);
     column.gap(20);
-    column.picture("images/helpMiCoffee1.jpg", 200, link(myGlobal.helpWebsite3));
+    column.picture(u"images/helpMiCoffee1.jpg"_s, 200, link(myGlobal.helpWebsite3));
     column.gap(20);
     column.paragraph(text("colaborar", 2));
     column.gap(20);
-    column.button("translate", text("colaborar", 1), link(myGlobal.helpWebsite3));
+    column.button(u"translate"_s, text("colaborar", 1), link(myGlobal.helpWebsite3));
     column.gap(70);
 }
 
 void About::addCredits(Column& column) const
 {
     const QString iconSite = siteName(buildSettings::iconSetUrl);
-    column.heading("CREDITS\n", 18);
+    column.heading(u"CREDITS\n"_s, 18);
     column.gap(5);
-    column.paragraph(QString(iconCredit).arg(iconSite));
+    column.paragraph(iconCredit.arg(iconSite));
     column.gap(20);
-    column.button("iconSite", iconSite, link(buildSettings::iconSetUrl));
+    column.button(u"iconSite"_s, iconSite, link(buildSettings::iconSetUrl));
     column.gap(50);
     column.paragraph(text("closingNotice"));
     column.gap(30);

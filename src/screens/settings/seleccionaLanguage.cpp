@@ -2,13 +2,15 @@
 
 #include "screens/screens.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 
 void SeleccionaLanguage::create()
 {
     drawFrame({
-        .title = u"%1 (%2)"_qs.arg(text("selectLang"), QString::number(langIndex.size())),
-        .leftButton = barButton("images/back_.png", [this] { backToSettings(); }),
+        .title = u"%1 (%2)"_s.arg(text("selectLang"), QString::number(langIndex.size())),
+        .leftButton = barButton(u"images/back_.png"_s, [this] { backToSettings(); }),
     });
     drawList(
         {.frame = workArea().adjusted(0, 0, 0, 2 * unit()), .rowCount = int(langIndex.size())});

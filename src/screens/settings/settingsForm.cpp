@@ -2,6 +2,8 @@
 
 #include "screens/screens.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 namespace {
 
@@ -94,9 +96,11 @@ void SettingsForm::create()
         item.dialableOnly = input.isNumber;
     };
     for (const Input& field : page_.fields)
-        fill(column.field(field.id, field.title.in(language())), field);
+        fill(column.field(QString::fromLatin1(field.id), field.title.in(language())), field);
     const Input& box = page_.box;
-    fill(column.box(box.id, box.title.in(language()), column.scaled(page_.boxHeight)), box);
+    fill(column.box(QString::fromLatin1(box.id), box.title.in(language()),
+                    column.scaled(page_.boxHeight)),
+         box);
 
     column.note(page_.note.in(language()));
     drawForm(column, page_.formHeight + 300 * unit());
@@ -106,7 +110,7 @@ void SettingsForm::addExtraHoursSwitch(FormColumn& column)
 {
     // It counts at once, whether the form is then accepted or cancelled.
     column.add({.type = FormItem::Type::onOff,
-                .id = "LDCOnOff",
+                .id = u"LDCOnOff"_s,
                 .state = prefs.ldc,
                 .switchListener = [this](const Switch& toggle) {
                     myGlobal.settings().set(&Preferences::ldc, toggle.isOn());
@@ -119,8 +123,9 @@ void SettingsForm::save()
     inputs.push_back(page_.box);
     const Preferences before = prefs;
     for (const Input& input : inputs) {
-        myGlobal.settings().set(input.preference,
-                                page_.trims ? trimmed(input.id) : typed(input.id));
+        myGlobal.settings().set(input.preference, page_.trims
+                                                      ? trimmed(QString::fromLatin1(input.id))
+                                                      : typed(QString::fromLatin1(input.id)));
     }
 
     if (written(myGlobal.savePreferences())) {

@@ -5,6 +5,8 @@
 #include "shell/rebote.h"
 #include "shell/tutorial.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace tallyra {
 namespace {
 
@@ -22,7 +24,7 @@ Text::Options fitted(Text::Options text, QSizeF room)
     }
 
     Text::Options wordByWord = text;
-    wordByWord.text.replace(' ', '\n');
+    wordByWord.text.replace(u' ', u'\n');
     const double longestWordFits = 0.97 * room.width() / Text::measure(wordByWord).width();
     const double smallest = Text::smallestSize(text);
     text.fontSize = std::max(text.fontSize * std::min(longestWordFits, slightlySmaller), smallest);
@@ -39,8 +41,8 @@ void View5::create()
     drawFrame({
         .title = text("ajustes"),
         .leftButton =
-            barButton("images/info_blue_on_.png", [this] { goTo(aboutScene, Slide::right); }),
-        .rightButton = barButton("images/language_on_.png",
+            barButton(u"images/info_blue_on_.png"_s, [this] { goTo(aboutScene, Slide::right); }),
+        .rightButton = barButton(u"images/language_on_.png"_s,
                                  [this] { goTo(seleccionaLanguageScene, Slide::left); }),
     });
     rows_ = rowTable();
@@ -132,7 +134,7 @@ View5::Row View5::formRow(const QString& label, SceneName screen)
 {
     return {.label = label,
             .objType = ObjType::text,
-            .value = [] { return u">"_qs; },
+            .value = [] { return u">"_s; },
             .onTap = [this, screen] { goTo(screen, Slide::left); }};
 }
 
@@ -174,17 +176,17 @@ void View5::drawRow(Node& group, int row)
 double View5::drawSwitch(Node& group, bool isOn) const
 {
     const double fromEdge = 35 * unit();
-    const Image& image =
-        group.add<Image>({.id = "switch",
-                          .file = isOn ? "images/button_on_blue_.png" : "images/button_off_.png",
-                          .at = {group.width() - fromEdge, group.height() / 2},
-                          .size = square(std::min(0.8 * group.height(), 2 * fromEdge))});
+    const Image& image = group.add<Image>(
+        {.id = u"switch"_s,
+         .file = isOn ? u"images/button_on_blue_.png"_s : u"images/button_off_.png"_s,
+         .at = {group.width() - fromEdge, group.height() / 2},
+         .size = square(std::min(0.8 * group.height(), 2 * fromEdge))});
     return image.frame().left();
 }
 
 double View5::drawValue(Node& group, const QString& value, const Text::Options& label) const
 {
-    const Text::Options options{.id = "value",
+    const Text::Options options{.id = u"value"_s,
                                 .text = value,
                                 .at = {0.93 * group.width(), group.height() / 2},
                                 .anchor = anchor::right,
