@@ -17,16 +17,16 @@ using namespace tallyra;
 
 int main(int argc, char* argv[])
 {
+    // Fontconfig needs no Qt, so it reads while the application is made.
+    const std::shared_future<void> fontConfiguration = readFontConfiguration();
     QLoggingCategory::setFilterRules(u"*.debug=false\n*.info=false\n*.warning=false"_s);
     const QApplication application(argc, argv);
     QApplication::setApplicationName(u"tallyra"_s);
     QApplication::setDesktopFileName(u"org.example.Tallyra"_s);
 
     // What the first connection and the first text would wait for, loaded while the window opens.
-    const std::jthread preloading([] {
-        Connection::loadDriver();
-        preloadFonts();
-    });
+    const std::jthread loadingDriver(&Connection::loadDriver);
+    const std::jthread loadingFonts([&fontConfiguration] { preloadFonts(fontConfiguration); });
     SystemClock clock;
     DesktopDevice device;
     Stage stage(clock, device, u"Tallyra"_s);
@@ -35,6 +35,8 @@ int main(int argc, char* argv[])
     stage.open(u"Icon-76.png"_s);
     const auto giveUp = [] { QApplication::exit(EXIT_FAILURE); };
 
+    // The window is open, and from here on its texts are laid out.
+    fontConfiguration.wait();
     const DocumentsFolder documents(DocumentsFolder::standardPath());
     MyGlobal myGlobal(stage, documents.path());
     bool running = false;

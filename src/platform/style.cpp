@@ -4,6 +4,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <clocale>
+
 namespace tallyra {
 
 using namespace Qt::StringLiterals;
@@ -39,9 +41,17 @@ QFont Font::toQFont(int pixelSize, QStringView text) const
     return font;
 }
 
-void preloadFonts()
+std::shared_future<void> readFontConfiguration()
 {
-    FcInit();
+    // The application sets the user's locale as it is made. Set before, it does not change while
+    // fontconfig reads the numbers of its configuration in it.
+    std::setlocale(LC_ALL, "");
+    return std::async(std::launch::async, [] { FcInit(); }).share();
+}
+
+void preloadFonts(const std::shared_future<void>& configuration)
+{
+    configuration.wait();
     // Qt fills its database under a lock of its own, so a text laid out meanwhile waits for it.
     std::ignore = QFontDatabase::families();
 }

@@ -5,6 +5,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <future>
+
 namespace tallyra {
 
 /// Red, green, blue and alpha, each from 0 to 1.
@@ -61,9 +63,14 @@ struct Font {
 inline const Font systemFont{};
 inline const Font systemFontBold{.bold = true};
 
-/// Reads the system's font configuration and fills Qt's font database, which the first text
-/// would otherwise wait for. Any thread may do it, while the window is being opened.
-void preloadFonts();
+/// Starts fontconfig's reading of the system's font configuration and of every font's record on a
+/// thread of its own. It needs no Qt, so it starts before the application is made; a text laid out
+/// before it is over would read them all again, so the first one waits for it.
+[[nodiscard]] std::shared_future<void> readFontConfiguration();
+
+/// Fills Qt's font database, which the first text would otherwise wait for, once the
+/// `configuration` is read. Any thread may do it once the application is made.
+void preloadFonts(const std::shared_future<void>& configuration);
 
 /// The point of an object that lies on its position, as shares of its width and height.
 namespace anchor {

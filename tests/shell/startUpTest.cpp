@@ -2,9 +2,14 @@
 #include "shell/rebote.h"
 #include "testing.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonDocument>
+#include <QProcess>
+#include <QThread>
 #include <QWidget>
+
+#include <csignal>
 
 namespace tallyra {
 namespace {
@@ -267,6 +272,41 @@ TEST_F(Shell, ListensForAPositionUntilItHasAGoodOne)
     app.answer("Okay");
     EXPECT_FALSE(app.device.locationListener(Coordinate{40.5, -3.5}));
     EXPECT_EQ(app.folder.prefs()["userLongitude"], -3.5);
+}
+
+TEST(Binary, ReadsTheFontConfigurationOnlyOnce)
+{
+    // Fontconfig reads it all again for a thread that asks while another is still reading. With
+    // no cache of its own, as after new fonts are installed, it reads every font for a while.
+    const Folder home;
+    home.write("fonts.conf", "<fontconfig><dir>/usr/share/fonts</dir><cachedir>"
+                                 + home.path("fonts").toUtf8() + "</cachedir></fontconfig>");
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("FONTCONFIG_FILE", home.path("fonts.conf"));
+    environment.insert("XDG_DATA_HOME", home.path());
+    environment.insert("XDG_CACHE_HOME", home.path("cache"));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("ASAN_OPTIONS", "detect_leaks=0");
+    QProcess strace;
+    strace.setProcessEnvironment(environment);
+    strace.start("strace", {"-f", "-e", "trace=openat", "-o", home.path("calls"), TALLYRA});
+    // The images of the first frame are kept once it is shown.
+    for (const QDeadlineTimer deadline(60s);
+         !QFile::exists(home.path("cache/tallyra/images")) && !deadline.hasExpired();)
+        QThread::msleep(50);
+    // Traced, the app is strace's child, and strace ends with it.
+    QFile children(u"/proc/%1/task/%1/children"_qs.arg(strace.processId()));
+    ASSERT_TRUE(children.open(QIODevice::ReadOnly));
+    const int app = children.readAll().trimmed().toInt();
+    ASSERT_GT(app, 0);
+    ::kill(app, SIGKILL);
+    EXPECT_TRUE(strace.waitForFinished());
+
+    const QStringList calls = QString(home.read("calls")).split('\n');
+    // Where the calls of other threads come between, a call's result is on a later line.
+    const QStringList reads =
+        calls.filter(u"openat(AT_FDCWD, \"%1\""_qs.arg(home.path("fonts.conf")));
+    EXPECT_EQ(reads.size(), 1) << reads.join('\n').toStdString();
 }
 
 } // namespace
