@@ -74,11 +74,14 @@ Result<> Store::prepareDatabase(bool migrate)
             compact();
         return migrated;
     }
-    if (Result<> opened = openDatabase(); !opened)
-        return opened;
-    // The app works without the seed, and the next start tries again.
-    std::ignore = seedIdiomas(local);
-    return done;
+    // A first run makes the tables and gives the languages their first row in one commit. The
+    // app works without the seed, and the next start tries again.
+    return transaction([&] {
+        if (!openDatabase())
+            return false;
+        std::ignore = seedIdiomas(local);
+        return true;
+    });
 }
 
 Result<> Store::commit(const Preferences& next, const std::function<bool()>& writeDatabase)

@@ -277,5 +277,12 @@ TEST_F(Synced, AMigrationAndAFirstRunReachTheDiskBeforeTheNewVersionDoes)
     }
 }
 
+TEST_F(Synced, AFirstRunMakesItsTablesAndItsFirstLanguageInOneCommit)
+{
+    const QStringList start = stepsIn(folder.path("new/tallyra")).at(0);
+    // The first sync of a new log writes its header.
+    EXPECT_EQ(start.filter("sync data.db-wal").size(), 2) << start.join(", ").toStdString();
+}
+
 } // namespace
 } // namespace tallyra

@@ -38,6 +38,21 @@ TEST_F(StartUp, AFirstRunLeavesBothFilesInTheDevicesLanguage)
               QString(QJsonDocument(expected).toJson()));
 }
 
+TEST_F(StartUp, AStartWorksWithoutTheFirstLanguageAndTheNextOneGivesIt)
+{
+    app.start();
+    app.stop();
+    app.folder.sql("DELETE FROM idiomas");
+    app.folder.refuseWrites("idiomas");
+    app.start();
+    EXPECT_EQ(app.screen(), view1Scene);
+    EXPECT_THAT(app.folder.sql("SELECT nombreidioma FROM idiomas"), IsEmpty());
+    app.stop();
+    app.folder.refuseWrites("idiomas", false);
+    app.start();
+    EXPECT_THAT(app.folder.sql("SELECT nombreidioma FROM idiomas"), ElementsAre("English"));
+}
+
 TEST_F(StartUp, AFileWithoutALanguageTakesTheDevicesOne)
 {
     app.start();
