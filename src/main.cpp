@@ -1,4 +1,4 @@
-#include "core/connection.h"
+#include "core/store.h"
 #include "platform/desktopDevice.h"
 #include "platform/documentsFolder.h"
 #include "screens/screens.h"
@@ -24,8 +24,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(u"tallyra"_s);
     QApplication::setDesktopFileName(u"org.example.Tallyra"_s);
 
-    // What the first connection and the first text would wait for, loaded while the window opens.
-    const std::jthread loadingDriver(&Connection::loadDriver);
+    const DocumentsFolder documents(DocumentsFolder::standardPath());
+    // What the store and the first text wait for, made ready while the window opens.
+    StorePreparation store(documents.isInUseElsewhere() ? QString() : documents.path());
     const std::jthread loadingFonts([&fontConfiguration] { preloadFonts(fontConfiguration); });
     SystemClock clock;
     DesktopDevice device;
@@ -37,7 +38,6 @@ int main(int argc, char* argv[])
 
     // The window is open, and from here on its texts are laid out.
     fontConfiguration.wait();
-    const DocumentsFolder documents(DocumentsFolder::standardPath());
     MyGlobal myGlobal(stage, documents.path());
     bool running = false;
     if (documents.isInUseElsewhere()) {
@@ -49,7 +49,9 @@ int main(int argc, char* argv[])
     } else {
         myGlobal.addScreens = addScreens;
         addScreens(myGlobal);
+        store.waitUntilReady();
         running = startUp(myGlobal, giveUp);
+        store.storeOpened();
     }
 
     const int status = QApplication::exec();

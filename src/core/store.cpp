@@ -2,6 +2,8 @@
 
 #include "core/day.h"
 
+#include <QFileInfo>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace tallyra {
@@ -125,6 +127,31 @@ Result<bool> Store::databaseAgreesWith(const Preferences& staged)
     if (!days || !record)
         return firstFailure(days, record);
     return days->empty() && record->has_value();
+}
+
+StorePreparation::StorePreparation(const QString& folder)
+    : preparing_([this, path = folder.isEmpty() ? QString() : databaseIn(folder)] {
+          Connection::loadDriver();
+          if (path.isEmpty() || QFileInfo::exists(path)) {
+              ready_.count_down();
+              return;
+          }
+          Database database(path);
+          std::ignore = database.openDatabase();
+          ready_.count_down();
+          opened_.wait();
+      })
+{}
+
+StorePreparation::~StorePreparation()
+{
+    storeOpened();
+}
+
+void StorePreparation::storeOpened()
+{
+    if (!opened_.try_wait())
+        opened_.count_down();
 }
 
 } // namespace tallyra

@@ -4,6 +4,9 @@
 #include "core/language.h"
 #include "core/preferencesFile.h"
 
+#include <latch>
+#include <thread>
+
 namespace tallyra {
 
 /// All that the app keeps in its documents folder: the database and the preferences.
@@ -41,6 +44,31 @@ private:
     QString databasePath_;
     PreferencesFile file_;
     bool migrated_ = false;
+};
+
+/// What opening the store waits for, done on a thread of its own while the window opens: SQLite's
+/// driver is loaded and, on a first run, the tables are made, whose syncs take a few milliseconds.
+/// That connection stays open until the app's own has opened, since the last to close folds the
+/// log into the file and removes it, for the next to make again.
+class StorePreparation {
+public:
+    /// For the store in `folder`; for none when it is empty, as when another copy of the app holds
+    /// the folder.
+    explicit StorePreparation(const QString& folder);
+    StorePreparation(const StorePreparation&) = delete;
+    StorePreparation& operator=(const StorePreparation&) = delete;
+    ~StorePreparation();
+
+    /// Until the tables are made, or have failed to be: `Store::open` then finds them, or fails
+    /// again and says why.
+    void waitUntilReady() const { ready_.wait(); }
+    /// The app's connection has opened the file, or will not.
+    void storeOpened();
+
+private:
+    std::latch ready_{1};
+    std::latch opened_{1};
+    std::jthread preparing_;
 };
 
 } // namespace tallyra

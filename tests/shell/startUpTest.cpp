@@ -289,6 +289,31 @@ TEST_F(Shell, ListensForAPositionUntilItHasAGoodOne)
     EXPECT_EQ(app.folder.prefs()["userLongitude"], -3.5);
 }
 
+TEST(StorePreparation, MakesAFirstRunsTablesAndKeepsTheirLogForTheStore)
+{
+    const Folder folder;
+    Store store(folder.path());
+    {
+        StorePreparation preparation(folder.path());
+        preparation.waitUntilReady();
+        EXPECT_THAT(folder.sql("SELECT name FROM sqlite_master"),
+                    testing::IsSupersetOf({"year", "period", "personas", "idiomas", "territorios",
+                                           "subterritorios"}));
+        // The last connection to close would fold the log into the file and remove it.
+        EXPECT_TRUE(QFile::exists(folder.path("data.db-wal")));
+        must(store.open("en"));
+        preparation.storeOpened();
+    }
+    EXPECT_TRUE(QFile::exists(folder.path("data.db-wal")));
+    EXPECT_THAT(folder.sql("SELECT nombreidioma FROM idiomas"), ElementsAre("English"));
+
+    // Nothing changes where a database is.
+    store.closeDB();
+    const QByteArray before = folder.read("data.db");
+    StorePreparation(folder.path()).waitUntilReady();
+    EXPECT_EQ(folder.read("data.db"), before);
+}
+
 TEST(Binary, ReadsTheFontConfigurationOnlyOnce)
 {
     // Fontconfig reads it all again for a thread that asks while another is still reading. With
