@@ -9,7 +9,6 @@
 #include <QStandardPaths>
 
 #include <cstdio>
-#include <thread>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -18,16 +17,17 @@ using namespace tallyra;
 int main(int argc, char* argv[])
 {
     // Fontconfig needs no Qt, so it reads while the application is made.
-    const std::shared_future<void> fontConfiguration = readFontConfiguration();
+    std::latch applicationMade(1);
+    const std::shared_future<void> fonts = preloadFonts(applicationMade);
     QLoggingCategory::setFilterRules(u"*.debug=false\n*.info=false\n*.warning=false"_s);
     const QApplication application(argc, argv);
+    applicationMade.count_down();
     QApplication::setApplicationName(u"tallyra"_s);
     QApplication::setDesktopFileName(u"org.example.Tallyra"_s);
 
     const DocumentsFolder documents(DocumentsFolder::standardPath());
     // What the store and the first text wait for, made ready while the window opens.
     StorePreparation store(documents.isInUseElsewhere() ? QString() : documents.path());
-    const std::jthread loadingFonts([&fontConfiguration] { preloadFonts(fontConfiguration); });
     SystemClock clock;
     DesktopDevice device;
     Stage stage(clock, device, u"Tallyra"_s);
@@ -37,7 +37,7 @@ int main(int argc, char* argv[])
     const auto giveUp = [] { QApplication::exit(EXIT_FAILURE); };
 
     // The window is open, and from here on its texts are laid out.
-    fontConfiguration.wait();
+    fonts.wait();
     MyGlobal myGlobal(stage, documents.path());
     bool running = false;
     if (documents.isInUseElsewhere()) {

@@ -41,19 +41,20 @@ QFont Font::toQFont(int pixelSize, QStringView text) const
     return font;
 }
 
-std::shared_future<void> readFontConfiguration()
+std::shared_future<void> preloadFonts(std::latch& applicationMade)
 {
     // The application sets the user's locale as it is made. Set before, it does not change while
     // fontconfig reads the numbers of its configuration in it.
     std::setlocale(LC_ALL, "");
-    return std::async(std::launch::async, [] { FcInit(); }).share();
-}
-
-void preloadFonts(const std::shared_future<void>& configuration)
-{
-    configuration.wait();
-    // Qt fills its database under a lock of its own, so a text laid out meanwhile waits for it.
-    std::ignore = QFontDatabase::families();
+    return std::async(std::launch::async,
+                      [&applicationMade] {
+                          FcInit();
+                          applicationMade.wait();
+                          // Qt fills its database under a lock of its own, so a text laid out
+                          // meanwhile waits for it.
+                          std::ignore = QFontDatabase::families();
+                      })
+        .share();
 }
 
 } // namespace tallyra

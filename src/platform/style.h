@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <future>
+#include <latch>
 
 namespace tallyra {
 
@@ -63,14 +64,12 @@ struct Font {
 inline const Font systemFont{};
 inline const Font systemFontBold{.bold = true};
 
-/// Starts fontconfig's reading of the system's font configuration and of every font's record on a
-/// thread of its own. It needs no Qt, so it starts before the application is made; a text laid out
-/// before it is over would read them all again, so the first one waits for it.
-[[nodiscard]] std::shared_future<void> readFontConfiguration();
-
-/// Fills Qt's font database, which the first text would otherwise wait for, once the
-/// `configuration` is read. Any thread may do it once the application is made.
-void preloadFonts(const std::shared_future<void>& configuration);
+/// Loads the system's fonts on a thread of its own, which the first text would otherwise wait for:
+/// fontconfig reads its configuration and every font's record, which needs no Qt and so starts
+/// before the application is made, and Qt fills its database once `applicationMade` is counted
+/// down. A text laid out before fontconfig is done would have it read everything again, so the
+/// first one waits for what this gives.
+[[nodiscard]] std::shared_future<void> preloadFonts(std::latch& applicationMade);
 
 /// The point of an object that lies on its position, as shares of its width and height.
 namespace anchor {
