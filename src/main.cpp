@@ -26,7 +26,7 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(u"org.example.Tallyra"_s);
 
     const DocumentsFolder documents(DocumentsFolder::standardPath());
-    // What the store and the first text wait for, made ready while the window opens.
+    // What the store waits for, made ready while the window opens.
     StorePreparation store(documents.isInUseElsewhere() ? QString() : documents.path());
     SystemClock clock;
     DesktopDevice device;
