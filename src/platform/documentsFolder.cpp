@@ -1,7 +1,8 @@
 #include "platform/documentsFolder.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "platform/privateFolder.h"
+
+#include <QFile>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -11,30 +12,8 @@
 #include <unistd.h>
 
 namespace tallyra {
-namespace {
 
 using namespace Qt::StringLiterals;
-
-/// Makes the folder and those above it that are missing, so that a power cut keeps each of them.
-void makeFolder(const QString& path)
-{
-    QStringList parents;
-    for (QString folder = QDir::cleanPath(path); !QFileInfo::exists(folder) && folder != u"/"_s;) {
-        folder = QFileInfo(folder).absolutePath();
-        parents << folder;
-    }
-    QDir().mkpath(path);
-    for (const QString& parent : parents) {
-        const int descriptor =
-            ::open(QFile::encodeName(parent).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (descriptor >= 0) {
-            ::fsync(descriptor);
-            ::close(descriptor);
-        }
-    }
-}
-
-} // namespace
 
 QString DocumentsFolder::standardPath()
 {
@@ -44,7 +23,7 @@ QString DocumentsFolder::standardPath()
 DocumentsFolder::DocumentsFolder(const QString& path) : path_(path)
 {
     // A folder that cannot be made or opened is reported when the database fails to open in it.
-    makeFolder(path);
+    makePrivateFolder(path);
     descriptor_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor_ < 0)
         return;

@@ -1,8 +1,9 @@
 #include "platform/images.h"
 
+#include "platform/privateFolder.h"
+
 #include <QCryptographicHash>
 #include <QDataStream>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -289,9 +290,11 @@ void Images::keepRendered()
         return;
     }
     // A cache: if this fails, the next start renders again.
-    QDir().mkpath(QFileInfo(keptPath_).path());
+    // The staged file takes the rights of the one it replaces; the user's alone are asked for.
     QSaveFile file(keptPath_);
-    if (file.open(QIODevice::WriteOnly) && file.write(fileOf(toKeep_)) >= 0)
+    if (makePrivateFolder(QFileInfo(keptPath_).path()) && file.open(QIODevice::WriteOnly)
+        && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)
+        && file.write(fileOf(toKeep_)) >= 0)
         std::ignore = file.commit();
     toKeep_.clear();
 }

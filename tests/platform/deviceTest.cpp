@@ -1,10 +1,13 @@
 #include "platform/desktopDevice.h"
 #include "platform/documentsFolder.h"
+#include "platform/images.h"
 #include "testing.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace tallyra {
 namespace {
@@ -114,6 +117,41 @@ TEST(DocumentsFolder, IsPrivateAndHeldByOneCopyAtATime)
         EXPECT_EQ(QFile::permissions(path).toInt() & 0x77, 0);
     }
     EXPECT_FALSE(DocumentsFolder(path).isInUseElsewhere());
+}
+
+mode_t modeOf(const QString& path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+TEST(Folders, ThatTheAppMakesAreTheUsersAloneWhateverTheUmask)
+{
+    const Folder home;
+    ::chmod(QFile::encodeName(home.path()).constData(), 0755);
+    const QString kept = home.path("cache/tallyra/images");
+    const auto keepImages = [&](const QStringList& names) {
+        Images images;
+        images.readKept(kept);
+        for (const QString& name : names)
+            std::ignore = images.render({.name = name, .size = square(32)}, 1);
+        images.keepRendered();
+    };
+    const mode_t umask = ::umask(0);
+    {
+        const DocumentsFolder documents(home.path("local/share/tallyra"));
+        keepImages({"images/month_on_.png"});
+        // A file of an earlier start that anyone could read is replaced by a private one.
+        ::chmod(QFile::encodeName(kept).constData(), 0666);
+        keepImages({"images/day_on_.png"});
+    }
+    ::umask(umask);
+
+    for (const QString folder :
+         {"local", "local/share", "local/share/tallyra", "cache", "cache/tallyra"})
+        EXPECT_EQ(modeOf(home.path(folder)), 0700) << folder.toStdString();
+    EXPECT_EQ(modeOf(kept), 0600);
+    EXPECT_EQ(modeOf(home.path()), 0755) << "A folder that was there keeps its rights";
 }
 
 } // namespace
