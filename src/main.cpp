@@ -29,7 +29,7 @@ int main(int argc, char* argv[])
     // What the store waits for, made ready while the window opens.
     StorePreparation store(documents.isInUseElsewhere() ? QString() : documents.path());
     SystemClock clock;
-    DesktopDevice device;
+    DesktopDevice device(clock);
     Stage stage(clock, device, u"Tallyra"_s);
     stage.images().readKept(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
                             + u"/images"_s);

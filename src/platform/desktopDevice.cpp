@@ -7,13 +7,15 @@
 #include <QProcess>
 #include <QSysInfo>
 #include <QTextDocumentFragment>
-#include <QTimer>
 #include <QUrl>
 
 namespace tallyra {
 namespace {
 
 using namespace Qt::StringLiterals;
+
+/// How long the desktop may take to name the app that takes a link. A busy one takes seconds.
+constexpr Millis patience = 10s;
 
 QString encoded(const QString& text, const QByteArray& keep = {})
 {
@@ -96,44 +98,48 @@ void DesktopDevice::handUrl(const QString& url, Answer answer)
 {
     const QString scheme = QUrl(url).scheme();
     if (scheme.isEmpty()) {
-        answer(false);
+        answer(Outcome::noApp);
         return;
     }
     // The link goes as one argument and byte for byte: QUrl would undo some of its encoding.
-    askForHandler(scheme, [url, answer](bool handled) {
-        answer(handled && QProcess::startDetached(u"xdg-open"_s, {url}));
+    askForHandler(scheme, [url, answer](Outcome outcome) {
+        if (outcome == Outcome::taken && !QProcess::startDetached(u"xdg-open"_s, {url}))
+            outcome = Outcome::noApp;
+        answer(outcome);
     });
 }
 
-void DesktopDevice::askForHandler(const QString& scheme, const std::function<void(bool)>& answer)
+void DesktopDevice::askForHandler(const QString& scheme, const std::function<void(Outcome)>& answer)
 {
     if (const auto known = handlers_.find(scheme); known != handlers_.end()) {
-        answer(known->second);
+        answer(known->second ? Outcome::taken : Outcome::noApp);
         return;
     }
     // Launchers report success whether or not anything took the link, so the desktop is asked
-    // first. Its answer can take seconds, which the window does not wait for.
-    constexpr int patience = 3000;
+    // first. Its answer can take seconds, which the window does not wait for. One that does not
+    // come is not taken for a no, and the desktop is asked again next time.
     const QString type = scheme == "file"_L1 ? u"text/html"_s : "x-scheme-handler/"_L1 + scheme;
     auto* query = new QProcess(&queries_);
-    QObject::connect(query, &QProcess::finished, query,
-                     [this, query, scheme, answer](int code, QProcess::ExitStatus status) {
-                         query->deleteLater();
-                         if (status != QProcess::NormalExit)
-                             return answer(false);
-                         const bool handled =
-                             code == 0 && !query->readAllStandardOutput().trimmed().isEmpty();
-                         handlers_.insert_or_assign(scheme, handled);
-                         answer(handled);
-                     });
+    Timer wait = clock_.after(waits_, patience, [query] { query->kill(); });
+    QObject::connect(
+        query, &QProcess::finished, query,
+        [this, query, wait, scheme, answer](int code, QProcess::ExitStatus status) mutable {
+            wait.cancel();
+            query->deleteLater();
+            if (status != QProcess::NormalExit)
+                return answer(Outcome::noAnswer);
+            const bool handled = code == 0 && !query->readAllStandardOutput().trimmed().isEmpty();
+            handlers_.insert_or_assign(scheme, handled);
+            answer(handled ? Outcome::taken : Outcome::noApp);
+        });
     QObject::connect(query, &QProcess::errorOccurred, query,
-                     [query, answer](QProcess::ProcessError error) {
+                     [query, wait, answer](QProcess::ProcessError error) mutable {
                          if (error == QProcess::FailedToStart) {
+                             wait.cancel();
                              query->deleteLater();
-                             answer(false);
+                             answer(Outcome::noApp);
                          }
                      });
-    QTimer::singleShot(patience, query, [query] { query->kill(); });
     query->start(u"xdg-mime"_s, {u"query"_s, u"default"_s, type});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/clock.h"
 #include "platform/device.h"
 
 #include <QObject>
@@ -11,6 +12,9 @@ namespace tallyra {
 /// A Linux desktop or phone: links go to the handlers that are registered with the desktop.
 class DesktopDevice final : public Device {
 public:
+    /// Waits for the desktop on the clock's time.
+    explicit DesktopDevice(Clock& clock) : clock_(clock) {}
+
     [[nodiscard]] static QString mailUrl(const Mail& mail);
     [[nodiscard]] static QString smsUrl(const Sms& sms);
 
@@ -34,8 +38,11 @@ protected:
 
 private:
     /// Asks the desktop, without waiting, whether an app takes the scheme.
-    void askForHandler(const QString& scheme, const std::function<void(bool)>& answer);
+    void askForHandler(const QString& scheme, const std::function<void(Outcome)>& answer);
 
+    Clock& clock_;
+    /// Which the waits for the desktop belong to.
+    Owner waits_;
     QObject locationSources_;
     /// The desktop's answer for each scheme asked about.
     std::map<QString, bool> handlers_;

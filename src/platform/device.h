@@ -59,8 +59,10 @@ public:
 
     /// Gets each fix, or none for an error, and returns whether it wants more.
     using LocationListener = std::function<bool(std::optional<Coordinate>)>;
-    /// Whether an app on the device took what it was handed. It may come at once, or later.
-    using Answer = std::function<void(bool taken)>;
+    /// What became of a request: an app took it, none would, or the device did not say in time.
+    enum class Outcome { taken, noApp, noAnswer };
+    /// It may come at once, or later.
+    using Answer = std::function<void(Outcome outcome)>;
 
     virtual ~Device() = default;
 
@@ -102,10 +104,10 @@ private:
     {
         if (std::exchange(asking_, true))
             return;
-        (this->*hand)(request, [this, answer = std::move(answer)](bool taken) {
+        (this->*hand)(request, [this, answer = std::move(answer)](Outcome outcome) {
             asking_ = false;
             if (answer)
-                answer(taken);
+                answer(outcome);
         });
     }
 

@@ -115,6 +115,14 @@ void Screen::showNoticeOf(const char* key) const
     showNotice(text(key, 1), text(key, 2));
 }
 
+Device::Answer Screen::noticeUnlessTaken(const char* noAppKey) const
+{
+    return guard([this, noAppKey](Device::Outcome outcome) {
+        if (outcome != Device::Outcome::taken)
+            showNotice(text(outcome == Device::Outcome::noAnswer ? "noAnswerError" : noAppKey));
+    });
+}
+
 void Screen::confirm(const QString& title, const QString& message, Action onYes,
                      const char* declineKey) const
 {

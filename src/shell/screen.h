@@ -68,6 +68,9 @@ protected:
     void showNotice(const QString& title, const QString& message = {}) const;
     /// A notice from items 1 and 2 of a text key.
     void showNoticeOf(const char* key) const;
+    /// For a request handed to another app: tells the user, with the text `noAppKey` when no app
+    /// took it, and when the device did not say in time that one would.
+    [[nodiscard]] Device::Answer noticeUnlessTaken(const char* noAppKey) const;
     /// Asks with the buttons `declineKey` and `si`. Only the second acts.
     void confirm(const QString& title, const QString& message, Action onYes,
                  const char* declineKey = "cancelar") const;

@@ -39,9 +39,9 @@ public:
     std::unique_ptr<MapView> newMapView() override { return nullptr; }
 
 protected:
-    void handMail(const Mail& /*mail*/, Answer answer) override { answer(false); }
-    void handSms(const Sms& /*sms*/, Answer answer) override { answer(false); }
-    void handUrl(const QString& /*url*/, Answer answer) override { answer(false); }
+    void handMail(const Mail& /*mail*/, Answer answer) override { answer(Outcome::noApp); }
+    void handSms(const Sms& /*sms*/, Answer answer) override { answer(Outcome::noApp); }
+    void handUrl(const QString& /*url*/, Answer answer) override { answer(Outcome::noApp); }
 
 private:
     QString language_;

@@ -1,6 +1,7 @@
 #include "platform/desktopDevice.h"
 #include "platform/documentsFolder.h"
 #include "platform/images.h"
+#include "platform/manualClock.h"
 #include "testing.h"
 
 #include <QElapsedTimer>
@@ -23,12 +24,18 @@ TEST(DesktopDevice, EncodesEveryPartOfAMailOrSmsLink)
               "sms:+34%206%3F?body=a%2Bb%26c");
 }
 
-/// Stands in for the desktop's own commands, which answer as slowly as a busy desktop does.
+/// Stands in for the desktop's own commands, which answer as slowly as a busy desktop does: after
+/// a second, or once told to.
 struct SlowDesktop {
-    explicit SlowDesktop(const QString& handler)
+    enum class Answers { afterASecond, whenTold };
+
+    explicit SlowDesktop(const QString& handler, Answers answers = Answers::afterASecond)
     {
         const QString answer = handler.isEmpty() ? QString() : "echo " + handler;
-        fake("xdg-mime", "echo \"$*\" >> " + home.path("asked") + "; sleep 1; " + answer);
+        const QString wait = answers == Answers::afterASecond
+                                 ? "sleep 1"
+                                 : "until [ -e " + home.path("told") + " ]; do sleep 0.02; done";
+        fake("xdg-mime", "echo \"$*\" >> " + home.path("asked") + "; " + wait + "; " + answer);
         fake("xdg-open", "echo \"$*\" >> " + home.path("opened"));
         qputenv("PATH", (home.path() + ':').toUtf8() + path);
     }
@@ -47,17 +54,31 @@ struct SlowDesktop {
         return QString::fromUtf8(home.read(file)).split('\n', Qt::SkipEmptyParts);
     }
 
+    /// Has each query that waits to be told answer, and those after it answer at once.
+    void tell(bool answering = true) const
+    {
+        if (answering)
+            home.write("told", {});
+        else
+            QFile::remove(home.path("told"));
+    }
+
     const Folder home;
     const QByteArray path = qgetenv("PATH");
 };
 
-std::optional<bool> answerOf(Device& device, const QString& url)
+using enum Device::Outcome;
+
+/// Asks for a link, does `meanwhile` while the desktop is asked, and gives the device's answer.
+std::optional<Device::Outcome> answerOf(Device& device, const QString& url,
+                                        const Action& meanwhile = {})
 {
-    std::optional<bool> answer;
+    std::optional<Device::Outcome> answer;
     QElapsedTimer asking;
     asking.start();
-    device.openUrl(url, [&](bool taken) { answer = taken; });
+    device.openUrl(url, [&](Device::Outcome outcome) { answer = outcome; });
     EXPECT_LT(asking.elapsed(), 500) << "The window waited for the desktop";
+    notify(meanwhile);
     EXPECT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 10'000));
     return answer;
 }
@@ -65,14 +86,15 @@ std::optional<bool> answerOf(Device& device, const QString& url)
 TEST(DesktopDevice, AsksTheDesktopOnceForEachSchemeWithoutWaitingForIt)
 {
     const SlowDesktop desktop("mailer.desktop");
-    DesktopDevice device;
-    EXPECT_EQ(answerOf(device, "mailto:a@b.org"), true);
+    ManualClock clock({});
+    DesktopDevice device(clock);
+    EXPECT_EQ(answerOf(device, "mailto:a@b.org"), taken);
 
     int answers = 0;
-    device.openUrl("mailto:c@d.org", [&](bool /*taken*/) { ++answers; });
+    device.openUrl("mailto:c@d.org", [&](Device::Outcome /*outcome*/) { ++answers; });
     EXPECT_EQ(answers, 1);
-    device.openUrl("https://example.org/a", [&](bool /*taken*/) { ++answers; });
-    device.openUrl("https://example.org/b", [&](bool /*taken*/) { ++answers; });
+    device.openUrl("https://example.org/a", [&](Device::Outcome /*outcome*/) { ++answers; });
+    device.openUrl("https://example.org/b", [&](Device::Outcome /*outcome*/) { ++answers; });
     EXPECT_TRUE(QTest::qWaitFor([&] { return answers == 2; }, 10'000));
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.lines("opened").size() == 3; }, 10'000));
@@ -85,10 +107,45 @@ TEST(DesktopDevice, AsksTheDesktopOnceForEachSchemeWithoutWaitingForIt)
 TEST(DesktopDevice, ReportsALinkThatNothingHandles)
 {
     const SlowDesktop desktop("");
-    DesktopDevice device;
-    EXPECT_EQ(answerOf(device, "nobody-takes-this://x"), false);
-    EXPECT_EQ(answerOf(device, "--help"), false);
+    ManualClock clock({});
+    DesktopDevice device(clock);
+    EXPECT_EQ(answerOf(device, "nobody-takes-this://x"), noApp);
+    EXPECT_EQ(answerOf(device, "--help"), noApp);
     EXPECT_TRUE(desktop.lines("opened").isEmpty());
+}
+
+TEST(DesktopDevice, TakesTheAnswerOfASlowDesktopAndSaysWhenNoneCame)
+{
+    const SlowDesktop desktop("handler.desktop", SlowDesktop::Answers::whenTold);
+    ManualClock clock({});
+    DesktopDevice device(clock);
+    const auto asked = [&](int times) {
+        return QTest::qWaitFor([&] { return desktop.lines("asked").size() == times; }, 10'000);
+    };
+    EXPECT_EQ(answerOf(device, "mailto:a@b.org",
+                       [&] {
+                           EXPECT_TRUE(asked(1));
+                           clock.advance(9900ms);
+                           desktop.tell();
+                       }),
+              taken);
+
+    // A desktop that does not answer is not taken to have no app, and is asked again.
+    desktop.tell(false);
+    QElapsedTimer given;
+    EXPECT_EQ(answerOf(device, "https://example.org",
+                       [&] {
+                           EXPECT_TRUE(asked(2));
+                           clock.advance(10s);
+                           given.start();
+                       }),
+              noAnswer);
+    EXPECT_LT(given.elapsed(), 1000) << "The answer waited for the query after its time was up";
+    desktop.tell();
+    EXPECT_EQ(answerOf(device, "https://example.org"), taken);
+    EXPECT_TRUE(asked(3));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.lines("opened").size() == 2; }, 10'000));
+    EXPECT_THAT(desktop.lines("opened"), ElementsAre("mailto:a@b.org", "https://example.org"));
 }
 
 TEST(DesktopDevice, LoadsThePositioningServiceOnlyWhenAPositionIsFirstAskedFor)
@@ -98,7 +155,8 @@ TEST(DesktopDevice, LoadsThePositioningServiceOnlyWhenAPositionIsFirstAskedFor)
         return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Positioning");
     };
     EXPECT_FALSE(loaded());
-    const DesktopDevice device;
+    ManualClock clock({});
+    const DesktopDevice device(clock);
     EXPECT_FALSE(loaded());
     // Whether the desktop has a source of positions is its own affair; the answer takes the
     // service.

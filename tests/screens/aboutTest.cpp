@@ -35,6 +35,11 @@ TEST_F(AboutScreen, TheSupportMailNamesTheVersionAndThePlatform)
     app.device.hasHandlers = false;
     tapItem("support");
     EXPECT_EQ(app.alertTitle(), app.text("emailError"));
+    app.answer();
+
+    app.device.answersInTime = false;
+    tapItem("support");
+    EXPECT_EQ(app.alertTitle(), app.text("noAnswerError"));
 }
 
 TEST_F(AboutScreen, TheNoticesOfRightsAndLicenceSpeakTheInterfaceLanguage)

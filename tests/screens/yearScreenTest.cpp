@@ -97,6 +97,14 @@ TEST_F(YearScreen, EachReportReachesTheDeviceOrSaysWhyNot)
         EXPECT_EQ(app.alertTitle(), app.text(error));
         app.answer();
     }
+
+    // A device that does not say in time is not taken to have no app.
+    app.device.answersInTime = false;
+    for (const int channel : {1, 2, 3}) {
+        send(channel);
+        EXPECT_EQ(app.alertTitle(), app.text("noAnswerError")) << channel;
+        app.answer();
+    }
 }
 
 TEST_F(YearScreen, AReportWaitsForTheDesktopsAnswerAndASecondTapDoesNotSendItAgain)

@@ -12,6 +12,8 @@ struct RecordingDevice final : Device {
 
     QString languageTag = "en-GB";
     bool hasHandlers = true;
+    /// Whether the device says in time if an app takes what it is handed.
+    bool answersInTime = true;
     /// Holds each answer back until `answer` gives it, as a desktop that is slow to tell does.
     bool answersLater = false;
     bool hasLocation = true;
@@ -45,11 +47,11 @@ struct RecordingDevice final : Device {
         return hasMap ? std::make_unique<Map>(*this) : nullptr;
     }
 
-    /// Gives the answer that was held back, as `hasHandlers` now says.
+    /// Gives the answer that was held back, as `hasHandlers` and `answersInTime` now say.
     void answer()
     {
         if (const Answer held = std::exchange(heldAnswer_, {}))
-            held(hasHandlers);
+            held(outcome());
     }
 
     void answerAddress(const std::optional<PostalAddress>& address)
@@ -82,18 +84,23 @@ private:
         RecordingDevice& device;
     };
 
+    [[nodiscard]] Outcome outcome() const
+    {
+        return !answersInTime ? Outcome::noAnswer : hasHandlers ? Outcome::taken : Outcome::noApp;
+    }
+
     void record(auto& list, const auto& item, const Answer& answer)
     {
         ++asked;
-        Answer deliver = [&list, item, answer](bool taken) {
-            if (taken)
+        Answer deliver = [&list, item, answer](Outcome outcome) {
+            if (outcome == Outcome::taken)
                 list.push_back(item);
-            answer(taken);
+            answer(outcome);
         };
         if (answersLater)
             heldAnswer_ = std::move(deliver);
         else
-            deliver(hasHandlers);
+            deliver(outcome());
     }
 
     Answer heldAnswer_;

@@ -184,12 +184,4 @@ void View3::sendReportWhatsApp() const
     stage().device().openUrl(report().whatsAppUrl(), noticeUnlessTaken("wappError"));
 }
 
-Device::Answer View3::noticeUnlessTaken(const char* key) const
-{
-    return guard([this, key](bool taken) {
-        if (!taken)
-            showNotice(text(key));
-    });
-}
-
 } // namespace tallyra

@@ -37,8 +37,6 @@ private:
     void sendReportMail() const;
     void sendReportSms() const;
     void sendReportWhatsApp() const;
-    /// Tells the user when no app took the report.
-    [[nodiscard]] Device::Answer noticeUnlessTaken(const char* key) const;
 
     std::vector<MonthData> history_;
     std::vector<HistoryRow> rows_;

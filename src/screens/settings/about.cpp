@@ -182,10 +182,7 @@ Action About::link(const QString& address) const
 void About::writeSupportMail() const
 {
     Device& device = stage().device();
-    device.showMail(supportMail(prefs.version, device), guard([this](bool taken) {
-                        if (!taken)
-                            showNotice(text("emailError"));
-                    }));
+    device.showMail(supportMail(prefs.version, device), noticeUnlessTaken("emailError"));
 }
 
 } // namespace tallyra
