@@ -1,6 +1,7 @@
 #include "core/connection.h"
 
 #include "core/durableFile.h"
+#include "core/lockWait.h"
 
 #include <QSqlError>
 #include <QVariant>
@@ -33,8 +34,9 @@ Cause causeOf(const QSqlError& error, int systemError)
 {
     constexpr int primaryCode = 0xff;
     switch (error.nativeErrorCode().toInt() & primaryCode) {
-    case 5: // SQLITE_BUSY
-    case 6: // SQLITE_LOCKED
+    case 5:  // SQLITE_BUSY
+    case 6:  // SQLITE_LOCKED
+    case 15: // SQLITE_PROTOCOL: another program holds the locks of the log index
         return Cause::locked;
     case 8:  // SQLITE_READONLY
     case 14: // SQLITE_CANTOPEN
@@ -58,7 +60,7 @@ Connection::Connection(const QString& path)
 {
     database_.setDatabaseName(path);
     // A file that another program has locked is reported at once rather than freezing the screen.
-    database_.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=200"_s);
+    database_.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=%1"_s.arg(lockWait.count()));
 }
 
 void Connection::loadDriver()
@@ -89,6 +91,7 @@ Result<int> Connection::run(const QString& sql, const QStringList& values, const
 Result<int> Connection::execute(const QString& sql, const QStringList& values,
                                 const RowReader& readRow)
 {
+    const LockWaitScope waitsForLocks;
     if (!database_.isOpen()) {
         if (const Result<> opened = open(); !opened)
             return opened.failure();
