@@ -3,8 +3,11 @@
 #include "core/durableFile.h"
 #include "core/lockWait.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QVariant>
+
+#include <sqlite3.h>
 
 #include <cerrno>
 
@@ -167,6 +170,19 @@ Result<> Connection::open()
 void Connection::close()
 {
     database_.close();
+}
+
+bool Connection::hasWritten() const
+{
+    const QVariant handle = database_.isOpen() ? database_.driver()->handle() : QVariant();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3* const sqlite = *static_cast<sqlite3* const*>(handle.constData());
+    int pages = 0;
+    int most = 0;
+    return sqlite != nullptr
+           && sqlite3_db_status(sqlite, SQLITE_DBSTATUS_CACHE_WRITE, &pages, &most, 0) == SQLITE_OK
+           && pages > 0;
 }
 
 } // namespace tallyra
