@@ -37,9 +37,10 @@ Cause causeOf(const QSqlError& error, int systemError)
 {
     constexpr int primaryCode = 0xff;
     switch (error.nativeErrorCode().toInt() & primaryCode) {
-    case 5:  // SQLITE_BUSY
-    case 6:  // SQLITE_LOCKED
-    case 15: // SQLITE_PROTOCOL: another program holds the locks of the log index
+    case 5: // SQLITE_BUSY
+    case 6: // SQLITE_LOCKED
+    // SQLITE_PROTOCOL: another program holds the locks of the log index.
+    case 15:
         return Cause::locked;
     case 8:  // SQLITE_READONLY
     case 14: // SQLITE_CANTOPEN
