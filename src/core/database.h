@@ -28,10 +28,10 @@ public:
     void dbMaintenance(Preferences& prefs);
     /// Compacting only saves room, so it does not matter when it fails.
     void compact();
-    /// Does now the work that SQLite does at its first commit to an empty log: the log's header is
-    /// written and synced, and so is the folder, which holds the log's name. The first commit of
-    /// the run then takes the syncs of any other. It changes no data, and does nothing once the
-    /// connection has written, or when the file keeps no log.
+    /// Does now the work that SQLite does at its first commit after opening the file: it syncs the
+    /// folder, which holds the log's name, and into a new log it first writes and syncs the header.
+    /// The first commit of the run then takes the syncs of any other. It changes no data, and does
+    /// nothing once the connection has written, or when the file keeps no log.
     void beginLog();
     void closeDB() { connection_.close(); }
     Result<> transaction(const std::function<bool()>& work)

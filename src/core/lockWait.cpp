@@ -43,7 +43,7 @@ void pass(sqlite3_vfs& layer)
 
 /// SQLite pauses only while it waits: for a lock in its busy handler, and between its attempts to
 /// read the log index while another program holds its locks, up to ten seconds in all.
-int pause(sqlite3_vfs* /*ours*/, int asked)
+int pauseInTime(sqlite3_vfs* /*ours*/, int asked)
 {
     microseconds granted(asked);
     if (deadline) {
@@ -77,7 +77,7 @@ void putLayerInFront()
         pass<&sqlite3_vfs::xSetSystemCall>(layer);
         pass<&sqlite3_vfs::xGetSystemCall>(layer);
         pass<&sqlite3_vfs::xNextSystemCall>(layer);
-        layer.xSleep = pause;
+        layer.xSleep = pauseInTime;
         sqlite3_vfs_register(&layer, 1);
     });
 }
