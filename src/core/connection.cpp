@@ -1,9 +1,13 @@
 #include "core/connection.h"
 
 #include "core/durableFile.h"
+#include "core/lockWait.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QVariant>
+
+#include <sqlite3.h>
 
 #include <cerrno>
 
@@ -35,6 +39,8 @@ Cause causeOf(const QSqlError& error, int systemError)
     switch (error.nativeErrorCode().toInt() & primaryCode) {
     case 5: // SQLITE_BUSY
     case 6: // SQLITE_LOCKED
+    // SQLITE_PROTOCOL: another program holds the locks of the log index.
+    case 15:
         return Cause::locked;
     case 8:  // SQLITE_READONLY
     case 14: // SQLITE_CANTOPEN
@@ -58,7 +64,7 @@ Connection::Connection(const QString& path)
 {
     database_.setDatabaseName(path);
     // A file that another program has locked is reported at once rather than freezing the screen.
-    database_.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=200"_s);
+    database_.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=%1"_s.arg(lockWait.count()));
 }
 
 void Connection::loadDriver()
@@ -89,6 +95,7 @@ Result<int> Connection::run(const QString& sql, const QStringList& values, const
 Result<int> Connection::execute(const QString& sql, const QStringList& values,
                                 const RowReader& readRow)
 {
+    const LockWaitScope waitsForLocks;
     if (!database_.isOpen()) {
         if (const Result<> opened = open(); !opened)
             return opened.failure();
@@ -164,6 +171,19 @@ Result<> Connection::open()
 void Connection::close()
 {
     database_.close();
+}
+
+bool Connection::hasWritten() const
+{
+    const QVariant handle = database_.isOpen() ? database_.driver()->handle() : QVariant();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3* const sqlite = *static_cast<sqlite3* const*>(handle.constData());
+    int pages = 0;
+    int most = 0;
+    return sqlite != nullptr
+           && sqlite3_db_status(sqlite, SQLITE_DBSTATUS_CACHE_WRITE, &pages, &most, 0) == SQLITE_OK
+           && pages > 0;
 }
 
 } // namespace tallyra

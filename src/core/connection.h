@@ -33,6 +33,8 @@ public:
     /// When the work fails, the cause is that of the statement that failed last.
     Result<> transaction(const std::function<bool()>& work);
     void close();
+    /// Whether a commit has written to the file, or to its log, since the file was opened.
+    [[nodiscard]] bool hasWritten() const;
 
 private:
     Result<> open();

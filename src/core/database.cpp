@@ -112,6 +112,18 @@ void Database::compact()
     std::ignore = connection_.run(u"VACUUM"_s);
 }
 
+void Database::beginLog()
+{
+    const Result<QStringList> journal = connection_.column(u"PRAGMA journal_mode"_s);
+    if (!journal || journal->value(0) != u"wal"_s || connection_.hasWritten())
+        return;
+    // A commit that only sets the version number to itself still writes a page to the log.
+    const Result<QStringList> version = connection_.column(u"PRAGMA user_version"_s);
+    if (version && !version->isEmpty())
+        std::ignore =
+            connection_.run(u"PRAGMA user_version = %1"_s.arg(version->constFirst().toInt()));
+}
+
 Result<std::vector<DayData>> Database::getDayData(int year, int month, int day)
 {
     return Rows(connection_, schema::period, onDay(year, month, day)).read();

@@ -28,6 +28,11 @@ public:
     void dbMaintenance(Preferences& prefs);
     /// Compacting only saves room, so it does not matter when it fails.
     void compact();
+    /// Does now the work that SQLite does at its first commit after opening the file: it syncs the
+    /// folder, which holds the log's name, and into a new log it first writes and syncs the header.
+    /// The first commit of the run then takes the syncs of any other. It changes no data, and does
+    /// nothing once the connection has written, or when the file keeps no log.
+    void beginLog();
     void closeDB() { connection_.close(); }
     Result<> transaction(const std::function<bool()>& work)
     {

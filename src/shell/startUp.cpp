@@ -36,11 +36,12 @@ bool startUp(MyGlobal& myGlobal, const Action& giveUp)
     addScreen<Rebote>(myGlobal, reboteScene);
     myGlobal.scenes.goTo(dayTabScene);
     // The day screen is built once this event is over, and then shown on the next frame. The
-    // check and the counting of starts, the save that the start still owes and the keeping of
-    // its images for the next start come after it.
+    // check and the counting of starts, the first sync of the database's log, the save that the
+    // start still owes and the keeping of its images for the next start come after it.
     stage.afterEvent(myGlobal, [&myGlobal] {
         myGlobal.stage.afterNextFrame(myGlobal, [&myGlobal] {
             myGlobal.store_.dbMaintenance(myGlobal.store_.prefs);
+            myGlobal.store_.beginLog();
             myGlobal.endStart();
             myGlobal.stage.images().keepRendered();
         });

@@ -230,20 +230,30 @@ struct Synced : Traced {
 TEST_F(Synced, ATapTakesFourSyncsAndEachOfItsFilesReachesTheDiskBeforeItCounts)
 {
     taps = QStringList{"pubMas", "pubMas"};
-    const std::vector<QStringList> steps = stepsIn(folder.path());
-    ASSERT_EQ(steps.size(), 4U);
-    EXPECT_THAT(steps[2],
-                ElementsAre("create myprefs.json.next", "sync myprefs.json.next", "sync .",
-                            "sync data.db-wal", "rename myprefs.json.next myprefs.json", "sync ."));
-    EXPECT_EQ(syncsIn(steps[2]), 4);
-    // SQLite also syncs the folder when it first syncs the log after opening.
-    EXPECT_THAT(steps[1], Contains("sync data.db-wal"));
-    EXPECT_LE(syncsIn(steps[1]), 5);
-    expectCommitOrder(steps[1]);
-    // The log is written into the database and removed at a clean close.
-    EXPECT_THAT(steps[3], testing::IsSupersetOf({"remove data.db-wal", "remove data.db-shm"}));
-    for (const QStringList& step : steps)
-        expectNamesSynced(step);
+    // Killed, the app leaves its last commits in the log beside the database; closed, it folds the
+    // log into the database and removes it. Either way, the first tap costs what the next does.
+    for (const bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "after a clean close" : "after a kill");
+        if (closed)
+            start.stop();
+        const Folder documents;
+        const std::vector<QStringList> steps = stepsIn(documents.path());
+        ASSERT_EQ(steps.size(), 4U);
+        for (const QStringList& tap : {steps[1], steps[2]}) {
+            EXPECT_THAT(tap, ElementsAre("create myprefs.json.next", "sync myprefs.json.next",
+                                         "sync .", "sync data.db-wal",
+                                         "rename myprefs.json.next myprefs.json", "sync ."));
+        }
+        // SQLite syncs the folder at its first commit after opening the file, and the header of a
+        // new log too: the start has done both.
+        EXPECT_THAT(steps[0], testing::IsSupersetOf({"sync data.db-wal", "sync ."}));
+        EXPECT_EQ(steps[0].filter("sync data.db-wal").size(), closed ? 2 : 1)
+            << steps[0].join(", ").toStdString();
+        // The log is written into the database and removed at a clean close.
+        EXPECT_THAT(steps[3], testing::IsSupersetOf({"remove data.db-wal", "remove data.db-shm"}));
+        for (const QStringList& step : steps)
+            expectNamesSynced(step);
+    }
 }
 
 TEST_F(Synced, AClosingCommitsBothFilesInOrder)

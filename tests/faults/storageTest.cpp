@@ -1,3 +1,4 @@
+#include "core/lockWait.h"
 #include "support/sampleRecords.h"
 #include "testing.h"
 
@@ -8,9 +9,11 @@
 #include <QJsonDocument>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace tallyra {
@@ -87,12 +90,77 @@ struct LockedDatabase final : Obstacle {
     std::optional<Connection> otherProgram;
 };
 
+/// Another program has the database open and holds every lock of the log index beside it, as one
+/// does that is stuck in its own work on the file. SQLite then neither reads nor writes, and left
+/// alone it would try again for ten seconds.
+struct LockedLogIndex final : Obstacle {
+    LockedLogIndex() = default;
+    LockedLogIndex(const LockedLogIndex&) = delete;
+    LockedLogIndex& operator=(const LockedLogIndex&) = delete;
+    ~LockedLogIndex() override { stop(); }
+
+    void begin(const Folder& folder) override
+    {
+        std::array<int, 2> ready{};
+        ASSERT_EQ(pipe(ready.data()), 0);
+        const QByteArray database = QFile::encodeName(folder.path("data.db"));
+        const QByteArray index = QFile::encodeName(folder.path("data.db-shm"));
+        otherProgram = fork();
+        if (otherProgram == 0) {
+            // A lock belongs to a process, and keeps out only others.
+            const auto lock = [](const char* path, short type, off_t start, off_t length) {
+                const int file = open(path, O_RDWR | O_CREAT, 0600);
+                struct flock range {};
+                range.l_type = type;
+                range.l_whence = SEEK_SET;
+                range.l_start = start;
+                range.l_len = length;
+                return file >= 0 && fcntl(file, F_SETLK, &range) == 0;
+            };
+            // What SQLite holds of each file: a reader's share of the database, so that no one
+            // takes it to be the last user and removes the index, and the index's eight locks.
+            constexpr off_t readers = 0x4000'0002;
+            constexpr off_t readerBytes = 510;
+            constexpr off_t firstIndexLock = 120;
+            constexpr off_t indexLocks = 8;
+            const char held =
+                lock(database.constData(), F_RDLCK, readers, readerBytes)
+                        && lock(index.constData(), F_WRLCK, firstIndexLock, indexLocks)
+                    ? 'y'
+                    : 'n';
+            std::ignore = write(ready[1], &held, 1);
+            pause();
+            _exit(0);
+        }
+        char held = 0;
+        std::ignore = read(ready[0], &held, 1);
+        close(ready[0]);
+        close(ready[1]);
+        ASSERT_EQ(held, 'y');
+    }
+    void end(const Folder& /*folder*/) override { stop(); }
+    void stop()
+    {
+        if (otherProgram > 0) {
+            kill(otherProgram, SIGKILL);
+            waitpid(otherProgram, nullptr, 0);
+        }
+        otherProgram = 0;
+    }
+    [[nodiscard]] QString cause(const AppDriver& app) const override
+    {
+        return app.text("storageCause", 3) + "\n\n" + app.folder.path("data.db");
+    }
+
+    pid_t otherProgram = 0;
+};
+
 template <class T>
 struct Obstructed : AppTest {
     T obstacle;
 };
 
-using Obstacles = testing::Types<FullDisk, ReadOnlyFolder, LockedDatabase>;
+using Obstacles = testing::Types<FullDisk, ReadOnlyFolder, LockedDatabase, LockedLogIndex>;
 TYPED_TEST_SUITE(Obstructed, Obstacles, );
 
 TYPED_TEST(Obstructed, ATapGetsANoticeAndIsSavedOnceTheCauseHasGone)
@@ -137,6 +205,45 @@ TYPED_TEST(Obstructed, AClosingLeavesTheMonthOpenAndCanBeRepeated)
     app.answer("YES");
     EXPECT_THAT(app.folder.sql("SELECT horas FROM year"), ElementsAre("3"));
     EXPECT_EQ(app.folder.prefs()["minutesRemainLastPeriod"], 10);
+}
+
+template <class T>
+struct HeldByAnother : AppTest {
+    T otherProgram;
+};
+
+using Holders = testing::Types<LockedDatabase, LockedLogIndex>;
+TYPED_TEST_SUITE(HeldByAnother, Holders, );
+
+/// SQLite would wait for the other program, a second or ten. The window does not: each tap waits a
+/// few frames at most, whatever the load of the machine, and then says who holds the records.
+TYPED_TEST(HeldByAnother, AReadOrASaveWaitsAFewFramesAtMostAndSaysWhyItFailed)
+{
+    AppDriver& app = this->app;
+    app.storeDay({.publicaciones = 5});
+    app.store().closeDB();
+    this->otherProgram.begin(app.folder);
+    struct Case {
+        const char* tap;
+        const char* noticeKey;
+    };
+    for (const auto& [tap, noticeKey] :
+         {Case{"tab2", "readError"}, Case{"tab1", "readError"}, Case{"pubMas", "saveError"}}) {
+        SCOPED_TRACE(tap);
+        const Pauses before = pausesOnThisThread();
+        app.tap(tap);
+        const Pauses after = pausesOnThisThread();
+        EXPECT_GE(after.asked - before.asked, lockWait);
+        EXPECT_LE(after.taken - before.taken, lockWait);
+        EXPECT_EQ(app.alertTitle(), app.text(noticeKey, 1));
+        EXPECT_EQ(app.alert().message(), this->otherProgram.cause(app));
+        app.answer();
+    }
+    this->otherProgram.end(app.folder);
+    app.tap("pubMas");
+    EXPECT_EQ(app.alertCount(), 0);
+    // The tap that failed is kept in the working copy, and stored with this one.
+    EXPECT_EQ(app.storedDay().publicaciones, 7);
 }
 
 TEST(Start, AFullDiskOrALockedDatabaseIsNamedAsTheCause)
