@@ -2,6 +2,8 @@
 
 #include "platform/stage.h"
 
+#include <QGraphicsScene>
+
 namespace tallyra {
 
 Node::Node(Node& parent, const Options& options)
@@ -19,6 +21,12 @@ void Node::remove()
     if (!alive())
         return;
     endLifeOfTree();
+    // Qt drops the repaint of an object that turned fully transparent once the object is hidden
+    // before the next frame, so what faded out would stay on the display as its last step drew
+    // it. The area is repainted here instead.
+    if (QGraphicsScene* drawnIn = scene();
+        drawnIn != nullptr && isVisible() && qFuzzyIsNull(effectiveOpacity()))
+        drawnIn->update(mapRectToScene(boundingRect() | childrenBoundingRect()));
     hide();
     stage_.discard(*this);
 }

@@ -23,20 +23,27 @@ QString withLineBreaksAs(QString text, QChar replacement)
     return text.replace(u"\r\n"_s, u"\n"_s).replace(u'\n', replacement);
 }
 
-/// The blank room after the ink of a line's last character.
-double roomAfterInk(const QTextLine& line)
+/// The blank room before the ink of a line's first character and after that of its last.
+std::pair<double, double> roomsBesideInk(const QTextLine& line)
 {
-    double inkEnd = line.x();
+    const double start = line.x();
+    const double end = line.x() + line.naturalTextWidth();
+    double inkStart = end;
+    double inkEnd = start;
     for (const QGlyphRun& run : line.glyphRuns()) {
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < glyphs.size(); ++i) {
             const QRectF ink = run.rawFont().pathForGlyph(glyphs[i]).boundingRect();
-            if (!ink.isEmpty())
+            if (!ink.isEmpty()) {
+                inkStart = std::min(inkStart, positions[i].x() + ink.left());
                 inkEnd = std::max(inkEnd, positions[i].x() + ink.right());
+            }
         }
     }
-    return std::max(line.x() + line.naturalTextWidth() - inkEnd, 0.0);
+    if (inkStart > inkEnd)
+        return {0, 0};
+    return {std::max(inkStart - start, 0.0), std::max(end - inkEnd, 0.0)};
 }
 
 /// Lines, each as wide as a screen, that a text without a height to keep within may have.
@@ -140,14 +147,20 @@ Text::Layout Text::layOut(const QString& whole, double size, const Options& opti
     }
     lines.endLayout();
 
-    if (options.endsAtInk && !options.wrapWidth && lines.lineCount() == 1)
-        width -= roomAfterInk(lines.lineAt(0));
+    double blankStart = 0;
+    if ((options.endsAtInk || options.startsAtInk) && !options.wrapWidth
+        && lines.lineCount() == 1) {
+        const auto [before, after] = roomsBesideInk(lines.lineAt(0));
+        blankStart = options.startsAtInk ? before : 0;
+        width -= blankStart + (options.endsAtInk ? after : 0);
+    }
 
     layout.shownLines = lines.lineCount();
     for (int i = 0; i < layout.shownLines; ++i) {
         QTextLine line = lines.lineAt(i);
-        line.setPosition({(width - line.naturalTextWidth()) * alignedShare(options.align),
-                          (i * lineHeight + baseline) * pixels - line.ascent()});
+        line.setPosition(
+            {(width - line.naturalTextWidth()) * alignedShare(options.align) - blankStart,
+             (i * lineHeight + baseline) * pixels - line.ascent()});
     }
     layout.size = {width * layout.scale, std::max(layout.shownLines, 1) * lineHeight * size};
     layout.cut = more || text.size() < whole.size();

@@ -38,6 +38,9 @@ public:
         /// are all as wide, and a 1 has blank room at its right, which would stand between a
         /// number and what follows it.
         bool endsAtInk = false;
+        /// Begins at the ink of its first character, for the same reason, when it is left
+        /// aligned.
+        bool startsAtInk = false;
     };
 
     /// The smallest size that is still read with ease on a phone. A text shrinks no further to

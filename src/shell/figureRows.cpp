@@ -64,22 +64,26 @@ Text& FigureRows::drawFigure(Text::Options figure) const
 
 FigureRows::TimeFigure FigureRows::drawTime(const QString& id, const TimeLayout& layout) const
 {
-    return {
-        .hours = &drawFigure({.id = id + u"Hours"_s,
+    const double room = colonRoom * unit_;
+    Text& hours = drawFigure({.id = id + u"Hours"_s,
                               .at = {layout.edge, layout.hours.y},
                               .anchor = anchor::right,
                               .fontSize = layout.hours.fontSize,
                               .maxWidth = layout.maxHoursWidth,
-                              .endsAtInk = true}),
-        .colon = &drawFigure({.id = id + u"Colon"_s,
+                              .endsAtInk = true});
+    Text& colon = drawFigure({.id = id + u"Colon"_s,
                               .text = u":"_s,
-                              .at = {layout.edge + 4 * unit_, layout.colon.y},
-                              .fontSize = layout.colon.fontSize}),
-        .minutes =
-            &drawFigure({.id = id + u"Minutes"_s,
-                         .at = {layout.edge + layout.minutesOffset * unit_, layout.minutes.y},
-                         .fontSize = layout.minutes.fontSize}),
-    };
+                              .at = {layout.edge + room, layout.colon.y},
+                              .anchor = anchor::left,
+                              .fontSize = layout.colon.fontSize,
+                              .endsAtInk = true,
+                              .startsAtInk = true});
+    Text& minutes = drawFigure({.id = id + u"Minutes"_s,
+                                .at = {colon.frame().right() + room, layout.minutes.y},
+                                .anchor = anchor::left,
+                                .fontSize = layout.minutes.fontSize,
+                                .startsAtInk = true});
+    return {.hours = &hours, .colon = &colon, .minutes = &minutes};
 }
 
 } // namespace tallyra

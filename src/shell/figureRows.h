@@ -25,14 +25,16 @@ public:
         double fontSize;
     };
 
+    /// The colon stands between the ink of the hours and that of the minutes with this room, in
+    /// units, on either side, whatever the digits.
+    static constexpr double colonRoom = 3;
+
     struct TimeLayout {
-        /// Where the hours end. The colon stands 4 units to the right.
+        /// Where the ink of the hours ends.
         double edge;
         Part hours;
         Part colon;
         Part minutes;
-        /// From the edge to the middle of the minutes, in units.
-        double minutesOffset = 30;
         std::optional<double> maxHoursWidth;
     };
 

@@ -3,8 +3,10 @@
 #include "platform/toast.h"
 #include "testing.h"
 
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 namespace tallyra {
 namespace {
@@ -203,6 +205,29 @@ TEST_F(Alerts, AToastGoesByItself)
     EXPECT_TRUE(ui.shows("Hello"));
     ui.advance(1s);
     EXPECT_FALSE(ui.shows("Hello"));
+}
+
+TEST_F(Alerts, AToastLeavesNothingBehindOnTheDisplay)
+{
+    QWidget& window = ui.stage().window();
+    window.show();
+    ui.advance(Clock::frame);
+    const QString text = QString("many words ").repeated(8);
+    showToast(ui.stage(), text);
+    // Frame by frame, as the display gets them: each paints only what changed since the last.
+    for (Millis time = 0ms; time < 4s; time += Clock::frame)
+        ui.advance(Clock::frame);
+    ASSERT_FALSE(ui.shows(text));
+
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+    const QImage drawnAfresh = ui.stage().screenshot().convertToFormat(shown.format());
+    ASSERT_EQ(shown.size(), drawnAfresh.size());
+    int left = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            left += shown.pixel(x, y) != drawnAfresh.pixel(x, y) ? 1 : 0;
+    }
+    EXPECT_EQ(left, 0) << "pixels of the toast stay on the display";
 }
 
 using Transitions = StageTest;

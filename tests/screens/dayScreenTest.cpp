@@ -22,11 +22,13 @@ struct DayScreen : AppTest {
         return app.textOf(id + "Hours") + ':' + app.textOf(id + "Minutes");
     }
 
-    /// The blank columns between the ink of the hours and that of the colon, as drawn.
-    [[nodiscard]] int gapBeforeColon(const QString& id) const
+    /// The blank columns between the ink of the colon and that of the hours before it and of the
+    /// minutes after it, as drawn.
+    [[nodiscard]] std::pair<int, int> roomsBesideColon(const QString& id) const
     {
         const QImage shot = app.stage().screenshot();
         const QRect hours = app.find<Text>(id + "Hours").stageFrame().toRect();
+        const QRect minutes = app.find<Text>(id + "Minutes").stageFrame().toRect();
         const StoredColor& background = app.prefs().userBackGroundColor;
         const QColor blank =
             QColor::fromRgbF(float(background.r), float(background.g), float(background.b));
@@ -40,13 +42,32 @@ struct DayScreen : AppTest {
             }
             return false;
         };
-        int x = int(app.find<Text>(id + "Colon").stageFrame().center().x());
-        while (inked(x))
-            --x;
-        int gap = 0;
-        for (; !inked(x) && x > hours.left(); --x)
-            ++gap;
-        return gap;
+        const auto roomFrom = [&](int x, int step, int end) {
+            while (inked(x))
+                x += step;
+            int room = 0;
+            for (; !inked(x) && x != end; x += step)
+                ++room;
+            return room;
+        };
+        const int colon = int(app.find<Text>(id + "Colon").stageFrame().center().x());
+        return {roomFrom(colon, -1, hours.left()), roomFrom(colon, 1, minutes.right())};
+    }
+
+    [[nodiscard]] int gapBeforeColon(const QString& id) const { return roomsBesideColon(id).first; }
+
+    /// The rooms beside the colon of the time, with each of the digits last in its hours and
+    /// first in its minutes, after `show` has shown it.
+    void expectEvenColon(const QString& id, const std::function<void(Time)>& show)
+    {
+        for (int digit = 0; digit < 10; ++digit) {
+            const Time time(digit, (digit % 6) * 10 + 9 - digit);
+            show(time);
+            ASSERT_EQ(shownTime(id), time.toString());
+            const auto [before, after] = roomsBesideColon(id);
+            EXPECT_NEAR(before, after, 1) << id.toStdString() << ' ' << shownTime(id).toStdString();
+            EXPECT_GE(before, 2) << id.toStdString() << ' ' << shownTime(id).toStdString();
+        }
     }
 };
 
@@ -59,6 +80,46 @@ TEST_F(DayScreen, TheHoursStandAsCloseToTheColonWhateverTheirLastDigit)
         gaps.push_back(gapBeforeColon("time"));
     }
     EXPECT_LE(std::ranges::max(gaps) - std::ranges::min(gaps), 2) << testing::PrintToString(gaps);
+}
+
+TEST_F(DayScreen, EachColonStandsEvenlyBetweenTheHoursAndTheMinutes)
+{
+    app.prefs().ldc = true;
+    for (const QSize size : {QSize(360, 640), QSize(320, 480), QSize(768, 1024)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << 'x' << size.height());
+        app.resize(size);
+        for (const char* id : {"time", "timeLDC"}) {
+            expectEvenColon(id, [&](Time time) {
+                app.openDay({.horas = time.hours(),
+                             .minutos = time.minutes(),
+                             .horas2 = time.hours(),
+                             .minutos2 = time.minutes()});
+            });
+        }
+
+        // The month editor shows both times side by side.
+        app.tap("tab3");
+        for (const char* id : {"time", "timeLDC"}) {
+            expectEvenColon(id, [&](Time time) {
+                must(app.store().saveMonthData(2018, 1,
+                                               {.horas = time.hours(),
+                                                .minutos = time.minutes(),
+                                                .horas2 = time.hours(),
+                                                .minutos2 = time.minutes()}));
+                app.open(editMonthScene, {.mes = 1, .year = 2018});
+            });
+        }
+
+        app.open(view1Scene);
+        chooseFromTimerMenu(app.text("crono", 1));
+        const QDateTime started = app.clock.now();
+        expectEvenColon("elapsed", [&](Time time) {
+            app.clock.setNow(started.addSecs(qint64(60) * (60 * time.hours() + time.minutes())));
+            app.advance(2s);
+        });
+        chooseFromTimerMenu(app.text("crono", 6));
+        app.answer(app.text("si"));
+    }
 }
 
 TEST_F(DayScreen, TheFirstTapStoresTheDayAndStartsTheMonth)

@@ -10,14 +10,16 @@ namespace {
 constexpr int tutorialSteps = 36;
 constexpr int newsSteps = 5;
 
-/// The screens as tools/tutorial-pictures takes them, for the places of what the steps explain.
+/// The screens as the tutorial's pictures show them, for the places of what the steps explain.
 class PictureScreens {
 public:
     static constexpr QSizeF size{320, 568};
 
     /// After a tap on the tab that the label names, and on the upper row when `selected`.
-    PictureScreens(const char* tab, bool selected = false) : app_({.size = size.toSize()})
+    PictureScreens(const QString& language, const char* tab, bool selected = false)
+        : app_({.size = size.toSize()})
     {
+        app_.prefs().langInUse = language;
         app_.prefs().ordenInverso = true;
         app_.prefs().precuModePersonalYearActive = true;
         app_.prefs().precuModePersonalYear = 260;
@@ -63,17 +65,46 @@ public:
     }
 
     /// Less the margin round its drawing.
-    [[nodiscard]] QRectF iconOf(const QString& name) const
+    [[nodiscard]] static QRectF iconIn(const Node& node)
     {
-        const QRectF icon = frameOf(name);
+        const QRectF icon = frameOf(node);
         const double margin = icon.width() / 8;
         return icon.adjusted(margin, margin, -margin, -margin);
     }
+
+    [[nodiscard]] QRectF iconOf(const QString& name) const { return iconIn(app_.find(name)); }
 
     /// The first row under the navigation bar.
     [[nodiscard]] QRectF belowTheBar() const
     {
         return {0, frameOf("leftButton").bottom() + 1, size.width(), 10};
+    }
+
+    /// The navigation bar, to the line along its bottom.
+    [[nodiscard]] QRectF theBar() const
+    {
+        return {0, 0, size.width(), frameOf("leftButton").bottom() + 1};
+    }
+
+    /// The icon and the label of a tab, counted from 1.
+    [[nodiscard]] std::vector<QRectF> tab(int number) const
+    {
+        const QRectF cell = frameOf(u"tab%1"_qs.arg(number));
+        std::vector<QRectF> parts;
+        for (const Node* node : app_.shownNodes()) {
+            const bool drawn = dynamic_cast<const Image*>(node) != nullptr
+                               || dynamic_cast<const Text*>(node) != nullptr;
+            if (drawn && node->width() < cell.width() && cell.contains(node->stageFrame()))
+                parts.push_back(dynamic_cast<const Text*>(node) != nullptr ? frameOf(*node)
+                                                                           : iconIn(*node));
+        }
+        return parts;
+    }
+
+    /// All that lies above the tab bar's line.
+    [[nodiscard]] QRectF aboveTheTabs() const
+    {
+        return {0, 0, size.width(), frameOf("tab1").top() - 1};
     }
 
 private:
@@ -382,15 +413,16 @@ TEST_F(Tutorial, TheNewsOpenWithoutAPictureAndHaveFiveSteps)
     EXPECT_FALSE(isUp());
 }
 
-TEST_F(Tutorial, EachOpeningShowsWhatItExplainsAndNothingNextToIt)
+/// What the steps explain, in the pictures of the language.
+std::map<int, Explained> explainedSteps(const QString& language)
 {
-    const PictureScreens day("dia");
-    const PictureScreens month("mes");
-    const PictureScreens year("year");
-    const PictureScreens yearSelected("year", true);
-    const PictureScreens studies("eb");
-    const PictureScreens studySelected("eb", true);
-    const PictureScreens settings("ajustes");
+    const PictureScreens day(language, "dia");
+    const PictureScreens month(language, "mes");
+    const PictureScreens year(language, "year");
+    const PictureScreens yearSelected(language, "year", true);
+    const PictureScreens studies(language, "eb");
+    const PictureScreens studySelected(language, "eb", true);
+    const PictureScreens settings(language, "ajustes");
 
     const auto rightButton = [](const PictureScreens& screen) {
         return Explained{{screen.iconOf("rightButtonIcon")}, {screen.belowTheBar()}};
@@ -398,6 +430,16 @@ TEST_F(Tutorial, EachOpeningShowsWhatItExplainsAndNothingNextToIt)
     const auto leftButton = [](const PictureScreens& screen) {
         return Explained{{screen.iconOf("leftButtonIcon")}, {screen.belowTheBar()}};
     };
+    const auto tab = [](const PictureScreens& screen, int number) {
+        Explained tab{screen.tab(number), {screen.aboveTheTabs()}};
+        for (const int neighbour : {number - 1, number + 1}) {
+            if (neighbour >= 1 && neighbour <= 5)
+                std::ranges::copy(screen.tab(neighbour), std::back_inserter(tab.neighbours));
+        }
+        return tab;
+    };
+    const auto plus = [&](const char* row) { return day.iconOf(row + u"Mas"_qs); };
+    const auto minus = [&](const char* row) { return day.iconOf(row + u"Menos"_qs); };
     // The same band is on both.
     const auto band = [](const PictureScreens& screen) {
         return std::array{
@@ -418,12 +460,25 @@ TEST_F(Tutorial, EachOpeningShowsWhatItExplainsAndNothingNextToIt)
     };
     const auto monthBand = band(month);
     const auto yearBand = band(year);
-    const std::map<int, Explained> steps{
+    return {
+        {1, tab(day, 1)},
+        {2,
+         {{minus("pub"), plus("pub")},
+          {day.frameOf("pub"), minus("vid"), plus("vid"), day.theBar()}}},
         {3, rightButton(day)},
         {4,
          {{day.frameOf("title"), day.frameOf("subtitle")},
           {day.frameOf("leftButtonIcon"), day.frameOf("rightButtonIcon"), day.belowTheBar()}}},
         {5, leftButton(day)},
+        {6,
+         {{day.iconOf("estudios")},
+          {day.frameOf("est"), minus("rev"), plus("rev"), day.frameOf("tab1")}}},
+        // The day left unsaved has the same rows.
+        {7,
+         {{plus("pub"), plus("vid"), plus("min")},
+          {minus("pub"), minus("vid"), minus("min"), plus("rev"), day.theBar()}}},
+        {8, rightButton(day)},
+        {9, tab(month, 2)},
         {10,
          {{month.rows("rowTitle", 1, 3)}, {month.rows("rowTitle", 4, 4), day.frameOf("title")}}},
         {12, rightButton(month)},
@@ -432,6 +487,7 @@ TEST_F(Tutorial, EachOpeningShowsWhatItExplainsAndNothingNextToIt)
         {15, monthBand[2]},
         {16, monthBand[3]},
         {17, monthBand[4]},
+        {18, tab(year, 3)},
         {19, leftButton(year)},
         {20,
          {{yearSelected.rows("rowTitle", 1, 2)},
@@ -445,48 +501,68 @@ TEST_F(Tutorial, EachOpeningShowsWhatItExplainsAndNothingNextToIt)
         {26, yearBand[2]},
         {27, yearBand[3]},
         {28, yearBand[4]},
+        {29, tab(studies, 4)},
         {30, {{studies.rows("name", 1, 2)}, {studies.rows("name", 3, 3)}}},
         {32, rightButton(studySelected)},
+        {33, tab(settings, 5)},
         {34, rightButton(settings)},
         {35, leftButton(settings)},
     };
+}
 
-    for (const QSize size : {QSize(360, 640), QSize(320, 480), QSize(320, 568)}) {
-        app.resize(size);
-        TutorialOverlay& overlay = run();
-        for (int step = 0; step < tutorialSteps; ++step) {
-            SCOPED_TRACE(testing::Message()
-                         << "step " << step << " at " << size.width() << 'x' << size.height());
-            const Image& picture = app.find<Image>("tutorialPicture");
-            const QRectF frame = picture.stageFrame();
-            const QRectF whole = picture.opening().translated(frame.topLeft());
-            const bool round = picture.mask()->file.contains("circle");
-            const double scale = frame.width() / PictureScreens::size.width();
-            const auto onStage = [&](QRectF place) {
-                place &= QRectF(QPointF(), PictureScreens::size);
-                return QRectF(frame.topLeft() + place.topLeft() * scale, place.size() * scale);
-            };
-            const auto holds = [&](const QRectF& thing) {
-                const QRectF lit = whole & frame;
-                return round ? ellipseHolds(whole, thing)
-                             : lit.adjusted(-1, -1, 1, 1).contains(thing);
-            };
-            const auto meets = [&](const QRectF& thing) {
-                return round ? ellipseMeets(whole, thing) : (whole & frame).intersects(thing);
-            };
+/// The opening of the picture on screen lies within it, away from the close button, and, where
+/// the step explains something, holds it and meets none of its neighbours.
+void expectOpeningFits(const Image& picture, const QRectF& closeButton, const Explained* explained)
+{
+    const QRectF frame = picture.stageFrame();
+    const QRectF whole = picture.opening().translated(frame.topLeft());
+    const bool round = present(picture.mask()).file.contains("circle");
+    const double scale = frame.width() / PictureScreens::size.width();
+    const auto onStage = [&](QRectF place) {
+        place &= QRectF(QPointF(), PictureScreens::size);
+        return QRectF(frame.topLeft() + place.topLeft() * scale, place.size() * scale);
+    };
+    const auto meets = [&](const QRectF& thing) {
+        return round ? ellipseMeets(whole, thing) : whole.intersects(thing);
+    };
 
-            EXPECT_FALSE(meets(app.find("tutorialClose").stageFrame()));
-            if (const auto explained = steps.find(step); explained != steps.end()) {
-                for (const QRectF& thing : explained->second.things)
-                    EXPECT_TRUE(holds(onStage(thing))) << "It cuts what it explains";
-                for (const QRectF& neighbour : explained->second.neighbours)
-                    EXPECT_FALSE(meets(onStage(neighbour).adjusted(1, 1, -1, -1)))
-                        << "It shows a neighbour";
-            }
+    EXPECT_TRUE(frame.adjusted(-1, -1, 1, 1).contains(whole)) << "The picture's edge cuts it";
+    EXPECT_FALSE(meets(closeButton));
+    if (explained == nullptr)
+        return;
+    for (const QRectF& thing : explained->things) {
+        EXPECT_TRUE(round ? ellipseHolds(whole, onStage(thing))
+                          : whole.adjusted(-1, -1, 1, 1).contains(onStage(thing)))
+            << "It cuts what it explains";
+    }
+    for (const QRectF& neighbour : explained->neighbours)
+        EXPECT_FALSE(meets(onStage(neighbour).adjusted(1, 1, -1, -1))) << "It shows a neighbour";
+}
+
+TEST_F(Tutorial, EachOpeningShowsWhatItExplainsAndNothingNextToIt)
+{
+    for (const QString language : {"ru", "zh"}) {
+        const std::map<int, Explained> steps = explainedSteps(language);
+        app.prefs().langInUse = language;
+        for (const QSize size :
+             {QSize(360, 640), QSize(320, 480), QSize(320, 568), QSize(768, 1024)}) {
+            app.resize(size);
+            TutorialOverlay& overlay = run();
+            // Step 0 shows nothing of the picture.
             next();
+            for (int step = 1; step < tutorialSteps; ++step) {
+                SCOPED_TRACE(testing::Message()
+                             << "step " << step << " in " << language.toStdString() << " at "
+                             << size.width() << 'x' << size.height());
+                const auto explained = steps.find(step);
+                expectOpeningFits(app.find<Image>("tutorialPicture"),
+                                  app.find("tutorialClose").stageFrame(),
+                                  explained != steps.end() ? &explained->second : nullptr);
+                next();
+            }
+            overlay.remove();
+            app.settle();
         }
-        overlay.remove();
-        app.settle();
     }
 }
 

@@ -176,8 +176,7 @@ void DayRows::drawTimer(RowPlace row)
                    .drawTime(u"elapsed"_s, {.edge = edge.x(),
                                             .hours = {edge.y(), size},
                                             .colon = {edge.y() - 3, size},
-                                            .minutes = {edge.y(), size},
-                                            .minutesOffset = 20});
+                                            .minutes = {edge.y(), size}});
     // The first tick shows it.
     elapsed_.colon->setOpacity(0);
 }
