@@ -186,6 +186,7 @@ TEST(Languages, NameTheStudiesByTheTermOfTheirTabAlone)
         {"en", {"student"}},
         {"ru", {"ученик", "студент"}},
         {"ka", {"მოსწავლ", "სტუდენტ"}},
+        {"hu", {"tanuló"}},
         {"zh", {"学生"}},
         {"zu", {"fundi"}},
         {"ny", {"wophunzira", "ophunzira a"}},
