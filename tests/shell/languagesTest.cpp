@@ -205,6 +205,29 @@ TEST(Languages, NameTheStudiesByTheTermOfTheirTabAlone)
     }
 }
 
+TEST(Languages, GiveTheSampleStudiesNotesAndPublicationsInTheirOwnWords)
+{
+    const auto sampleTexts = [](const QString& code) {
+        AppDriver app;
+        app.prefs().langInUse = code;
+        storeSampleRecords(app);
+        QStringList texts;
+        for (const Persona& study : must(app.store().getTablaEstudiantes()))
+            texts << study.datospersona << study.estudiapublicacion << study.estudioseguiren;
+        return texts;
+    };
+    const QStringList english = sampleTexts("en");
+    ASSERT_THAT(english, Contains("Works mornings at the bakery"));
+    for (const QString code : {"ru", "ka", "zh", "hu"}) {
+        const QStringList texts = sampleTexts(code);
+        ASSERT_EQ(texts.size(), english.size());
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            EXPECT_FALSE(texts[i].isEmpty()) << code.toStdString();
+            EXPECT_NE(texts[i], english[i]) << code.toStdString();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, EachLanguage, testing::ValuesIn(langIndex),
                          [](const auto& each) { return each.param.toStdString(); });
 
