@@ -97,6 +97,29 @@ QStringList misfits(const StageDriver& ui)
     return found;
 }
 
+/// The lines of the frontmost alert that begin with a mark, other than one that opens a phrase.
+QStringList linesBeginningWithAMark(const StageDriver& ui)
+{
+    const auto opens = [](QChar mark) {
+        return mark.category() == QChar::Punctuation_Open
+               || mark.category() == QChar::Punctuation_InitialQuote || mark == u'¿'
+               || mark == u'¡';
+    };
+    QStringList found;
+    const std::function<void(const Node&)> visit = [&](const Node& node) {
+        if (const auto* text = dynamic_cast<const Text*>(&node)) {
+            for (const QString& line : text->lines()) {
+                if (!line.isEmpty() && line.front().isPunct() && !opens(line.front()))
+                    found << line;
+            }
+        }
+        for (const Node* child : node.children())
+            visit(*child);
+    };
+    visit(ui.alert());
+    return found;
+}
+
 struct EachLanguage : testing::TestWithParam<QString> {};
 
 TEST_P(EachLanguage, HasEveryTextInItsShapeWithItsGlyphs)
@@ -154,6 +177,45 @@ TEST_P(EachLanguage, CountsTheLimitOfADiscardedTimerInAUnitThatTakesAnyNumber)
         if (GetParam() == u"zh"_qs) {
             EXPECT_TRUE(message.contains(u"小时的上限"_qs)) << message.toStdString();
         }
+    }
+}
+
+TEST_P(EachLanguage, BeginsNoLineOfAJoinedNoticeWithAMark)
+{
+    for (const QSize size : {QSize(320, 480), QSize(360, 640), QSize(768, 1024)}) {
+        AppDriver app({.size = size});
+        app.prefs().langInUse = GetParam();
+        app.myGlobal().ajustaFont();
+        const auto expectNoLineBeginningWithAMark = [&](const char* notice) {
+            ASSERT_TRUE(app.alertTitle().startsWith(app.text(notice, 1))) << notice;
+            EXPECT_THAT(linesBeginningWithAMark(app), IsEmpty())
+                << notice << " at " << size.width() << 'x' << size.height();
+            app.answer(app.alert().buttons().back());
+        };
+
+        app.open(view1Scene);
+        startTimer(app.prefs(), app.clock.now());
+        app.clock.setNow(app.clock.now().addSecs(3600LL * app.prefs().maxCounterTime));
+        app.open(view1Scene);
+        expectNoLineBeginningWithAMark("cronoMarcha");
+
+        app.prefs().minutesRemainLastPeriod = 40;
+        app.openDay({.day = 1, .horas = 2, .minutos = 35});
+        app.tap("pubMas");
+        expectNoLineBeginningWithAMark("minutesAdded");
+
+        app.prefs().autoSave = false;
+        app.prefs().showAdvertencias = true;
+        app.openDay({.day = 2, .estudiantes = {1, 2}});
+        app.tap("revMas");
+        app.tap("rightButton");
+        expectNoLineBeginningWithAMark("reviseRevisitas");
+
+        app.clock.setNow(app.clock.now().addMonths(1));
+        app.tap("tab2");
+        app.tap("rightButton");
+        app.answer(app.alert().buttons().back());
+        expectNoLineBeginningWithAMark("minutesSaved");
     }
 }
 
