@@ -8,6 +8,26 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace tallyra {
 
+namespace {
+
+/// A mark that belongs to what comes before it, and so never begins a line: not an opening
+/// bracket or quote, nor the inverted marks that open a Spanish question or exclamation.
+bool holdsToWhatPrecedes(QChar mark)
+{
+    switch (mark.category()) {
+    case QChar::Punctuation_Dash:
+    case QChar::Punctuation_Close:
+    case QChar::Punctuation_FinalQuote:
+        return true;
+    case QChar::Punctuation_Other:
+        return mark != u'¿' && mark != u'¡';
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 QString joinedWords(const QStringList& words)
 {
     QString joined;
@@ -18,6 +38,10 @@ QString joinedWords(const QStringList& words)
         if (!joined.isEmpty() && !han)
             joined += u' ';
         joined += word;
+    }
+    for (qsizetype i = 1; i < joined.size(); ++i) {
+        if (joined[i - 1] == u' ' && holdsToWhatPrecedes(joined[i]))
+            joined[i - 1] = QChar::Nbsp;
     }
     return joined;
 }

@@ -20,7 +20,9 @@ inline const QStringList langIndex{
 /// The interface language for a device's language tag, else "en".
 [[nodiscard]] QString languageFor(const QString& deviceLanguage);
 
-/// Words joined by blanks, except between two Chinese characters, which stand without one.
+/// Words joined by blanks, except between two Chinese characters, which stand without one. A
+/// blank before a dash or a mark that closes or ends a phrase, at a join or within a word,
+/// becomes a no-break space, so that no line of the text begins with that mark.
 [[nodiscard]] QString joinedWords(const QStringList& words);
 
 /// The texts of one language, from the embedded languages/<code>.json.

@@ -117,6 +117,17 @@ void Text::setColor(Color color)
     update();
 }
 
+QStringList Text::lines() const
+{
+    const QString laidOut = layout_.lines->text();
+    QStringList shown;
+    for (int i = 0; i < layout_.shownLines; ++i) {
+        const QTextLine line = layout_.lines->lineAt(i);
+        shown << laidOut.mid(line.textStart(), line.textLength());
+    }
+    return shown;
+}
+
 Text::Layout Text::layOut(const QString& whole, double size, const Options& options)
 {
     const QString text = visiblePart(whole, options);

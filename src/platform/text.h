@@ -64,6 +64,8 @@ public:
     [[nodiscard]] double fontSize() const { return layout_.fontSize; }
     /// Part of the text does not show, for lack of room.
     [[nodiscard]] bool isCut() const { return layout_.cut; }
+    /// The lines that show, as they were broken.
+    [[nodiscard]] QStringList lines() const;
 
     void setText(const QString& text);
     void setColor(Color color);

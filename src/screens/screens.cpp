@@ -26,9 +26,10 @@ namespace tallyra {
 void addScreens(MyGlobal& myGlobal)
 {
     // Day
-    addScreen<View1>(myGlobal, view1Scene, std::make_shared<View1::Builds>());
+    const auto dayBuilds = std::make_shared<View1::Builds>();
+    addScreen<View1>(myGlobal, view1Scene, dayBuilds);
     addScreen<SeleccionaDia1>(myGlobal, seleccionaDia1Scene);
-    addScreen<SeleccionaEstudiantes>(myGlobal, seleccionaEstudiantesScene);
+    addScreen<SeleccionaEstudiantes>(myGlobal, seleccionaEstudiantesScene, dayBuilds);
 
     // Month and service year
     addScreen<View2>(myGlobal, view2Scene);

@@ -7,25 +7,21 @@ using namespace Qt::Literals::StringLiterals;
 namespace tallyra {
 namespace {
 
+/// The studies, with notes and publications in the interface language; names stay names.
 bool storeStudies(Store& store)
 {
+    const Language& language = store.language();
+    const auto study = [&](const QString& name, int note, int publication, int lesson) {
+        return Persona{.nombre = name,
+                       .datospersona = language.text("sampleNotes", note),
+                       .estudiapublicacion = language.text("samplePublications", publication),
+                       .estudioseguiren = language.text("sampleLessons", lesson)};
+    };
     const std::vector<Persona> studies{
-        {.nombre = u"Ana Ruiz"_s,
-         .datospersona = u"Works mornings at the bakery"_s,
-         .estudiapublicacion = u"Brochure"_s,
-         .estudioseguiren = u"Lesson 4"_s},
-        {.nombre = u"Daniel Okafor"_s,
-         .datospersona = u"Prefers Saturdays"_s,
-         .estudiapublicacion = u"Study book"_s,
-         .estudioseguiren = u"Chapter 7"_s},
-        {.nombre = u"Mei Lin"_s,
-         .datospersona = u"Studies with her daughter"_s,
-         .estudiapublicacion = u"Study book"_s,
-         .estudioseguiren = u"Chapter 2"_s},
-        {.nombre = u"Tom Berger"_s,
-         .datospersona = u"Met at the market"_s,
-         .estudiapublicacion = u"Brochure"_s,
-         .estudioseguiren = u"Lesson 1"_s},
+        study(u"Ana Ruiz"_s, 1, 1, 1),
+        study(u"Daniel Okafor"_s, 2, 2, 2),
+        study(u"Mei Lin"_s, 3, 2, 3),
+        study(u"Tom Berger"_s, 4, 1, 4),
     };
     return std::ranges::all_of(studies, [&](Persona study) {
         study.estudiobiblico = true;

@@ -61,5 +61,20 @@ TEST(Values, TheDevicesLanguageIsMatchedByItsStart)
         EXPECT_EQ(languageFor(device), code);
 }
 
+TEST(Values, JoinedWordsHoldADashOrAnEndingMarkToTheWordBeforeIt)
+{
+    const QString nbsp(QChar::Nbsp);
+    for (const auto& [words, joined] : std::initializer_list<std::pair<QStringList, QString>>{
+             {{"its limit —", "5 h", "— and stopped."},
+              "its limit" + nbsp + "— 5 h" + nbsp + "— and stopped."},
+             {{"Carried", "12", "min", "!"}, "Carried 12 min" + nbsp + "!"},
+             {{"Limit", "– reached"}, "Limit" + nbsp + "– reached"},
+             {{"Dijo", "¿por qué?", "(ayer)"}, "Dijo ¿por qué? (ayer)"},
+             {{"已达到", "15", "小时"}, "已达到 15 小时"},
+             {{"计时", "已停"}, "计时已停"},
+         })
+        EXPECT_EQ(joinedWords(words), joined);
+}
+
 } // namespace
 } // namespace tallyra

@@ -373,6 +373,27 @@ TEST_F(DayScreen, StudiesAreTickedInNameOrderAndSavedOnReturn)
     EXPECT_THAT(app.storedDay().estudiantes, ElementsAre(bob, zoe));
 }
 
+TEST_F(DayScreen, ATickedStudyKeepsTheDayWithoutANoticeUntilTheDayIsNextShown)
+{
+    const int ann = app.storeStudy({.nombre = "Ann"});
+    app.storeDay({.month = 2, .day = 20, .videos = 1});
+    app.restart();
+    ASSERT_EQ(app.alertTitle(), app.text("mesTerminado", 1));
+    app.answer();
+
+    app.tap("estudios");
+    app.tap("Ann");
+    app.tap("tab2");
+    app.tap("tab1");
+    EXPECT_EQ(app.alertTitle(), "");
+    EXPECT_EQ(app.title(), "28 February 2018");
+    EXPECT_THAT(app.storedDay().estudiantes, ElementsAre(ann));
+
+    app.tap("tab2");
+    app.tap("tab1");
+    EXPECT_EQ(app.alertTitle(), app.text("mesTerminado", 1));
+}
+
 TEST(WorkTimer, CountsRealTimeAcrossDaylightSavingAndAddsNothingNegative)
 {
     const auto elapsed = [](const char* start, const char* now) {

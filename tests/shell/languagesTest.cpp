@@ -97,6 +97,29 @@ QStringList misfits(const StageDriver& ui)
     return found;
 }
 
+/// The lines of the frontmost alert that begin with a mark, other than one that opens a phrase.
+QStringList linesBeginningWithAMark(const StageDriver& ui)
+{
+    const auto opens = [](QChar mark) {
+        return mark.category() == QChar::Punctuation_Open
+               || mark.category() == QChar::Punctuation_InitialQuote || mark == u'¿'
+               || mark == u'¡';
+    };
+    QStringList found;
+    const std::function<void(const Node&)> visit = [&](const Node& node) {
+        if (const auto* text = dynamic_cast<const Text*>(&node)) {
+            for (const QString& line : text->lines()) {
+                if (!line.isEmpty() && line.front().isPunct() && !opens(line.front()))
+                    found << line;
+            }
+        }
+        for (const Node* child : node.children())
+            visit(*child);
+    };
+    visit(ui.alert());
+    return found;
+}
+
 struct EachLanguage : testing::TestWithParam<QString> {};
 
 TEST_P(EachLanguage, HasEveryTextInItsShapeWithItsGlyphs)
@@ -157,6 +180,45 @@ TEST_P(EachLanguage, CountsTheLimitOfADiscardedTimerInAUnitThatTakesAnyNumber)
     }
 }
 
+TEST_P(EachLanguage, BeginsNoLineOfAJoinedNoticeWithAMark)
+{
+    for (const QSize size : {QSize(320, 480), QSize(360, 640), QSize(768, 1024)}) {
+        AppDriver app({.size = size});
+        app.prefs().langInUse = GetParam();
+        app.myGlobal().ajustaFont();
+        const auto expectNoLineBeginningWithAMark = [&](const char* notice) {
+            ASSERT_TRUE(app.alertTitle().startsWith(app.text(notice, 1))) << notice;
+            EXPECT_THAT(linesBeginningWithAMark(app), IsEmpty())
+                << notice << " at " << size.width() << 'x' << size.height();
+            app.answer(app.alert().buttons().back());
+        };
+
+        app.open(view1Scene);
+        startTimer(app.prefs(), app.clock.now());
+        app.clock.setNow(app.clock.now().addSecs(3600LL * app.prefs().maxCounterTime));
+        app.open(view1Scene);
+        expectNoLineBeginningWithAMark("cronoMarcha");
+
+        app.prefs().minutesRemainLastPeriod = 40;
+        app.openDay({.day = 1, .horas = 2, .minutos = 35});
+        app.tap("pubMas");
+        expectNoLineBeginningWithAMark("minutesAdded");
+
+        app.prefs().autoSave = false;
+        app.prefs().showAdvertencias = true;
+        app.openDay({.day = 2, .estudiantes = {1, 2}});
+        app.tap("revMas");
+        app.tap("rightButton");
+        expectNoLineBeginningWithAMark("reviseRevisitas");
+
+        app.clock.setNow(app.clock.now().addMonths(1));
+        app.tap("tab2");
+        app.tap("rightButton");
+        app.answer(app.alert().buttons().back());
+        expectNoLineBeginningWithAMark("minutesSaved");
+    }
+}
+
 TEST_P(EachLanguage, NamesTheEntriesOfTheEditMenuOfATextInput)
 {
     AppDriver app;
@@ -186,6 +248,7 @@ TEST(Languages, NameTheStudiesByTheTermOfTheirTabAlone)
         {"en", {"student"}},
         {"ru", {"ученик", "студент"}},
         {"ka", {"მოსწავლ", "სტუდენტ"}},
+        {"hu", {"tanuló"}},
         {"zh", {"学生"}},
         {"zu", {"fundi"}},
         {"ny", {"wophunzira", "ophunzira a"}},
@@ -200,6 +263,29 @@ TEST(Languages, NameTheStudiesByTheTermOfTheirTabAlone)
             for (const QString& word : words)
                 EXPECT_FALSE(text.contains(word, Qt::CaseInsensitive))
                     << code.toStdString() << ' ' << key.toStdString();
+        }
+    }
+}
+
+TEST(Languages, GiveTheSampleStudiesNotesAndPublicationsInTheirOwnWords)
+{
+    const auto sampleTexts = [](const QString& code) {
+        AppDriver app;
+        app.prefs().langInUse = code;
+        storeSampleRecords(app);
+        QStringList texts;
+        for (const Persona& study : must(app.store().getTablaEstudiantes()))
+            texts << study.datospersona << study.estudiapublicacion << study.estudioseguiren;
+        return texts;
+    };
+    const QStringList english = sampleTexts("en");
+    ASSERT_THAT(english, Contains("Works mornings at the bakery"));
+    for (const QString code : {"ru", "ka", "zh", "hu"}) {
+        const QStringList texts = sampleTexts(code);
+        ASSERT_EQ(texts.size(), english.size());
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            EXPECT_FALSE(texts[i].isEmpty()) << code.toStdString();
+            EXPECT_NE(texts[i], english[i]) << code.toStdString();
         }
     }
 }

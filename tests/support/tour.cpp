@@ -54,6 +54,18 @@ void addDayStops(Stops& stops)
         app.clock.setNow(app.clock.now().addSecs(7200));
         app.open(view1Scene);
     });
+    stops.add("day-minutes-added", [](AppDriver& app) {
+        app.prefs().minutesRemainLastPeriod = 40;
+        app.open(view1Scene);
+        app.tap("pubMas");
+    });
+    stops.add("day-warnings", [](AppDriver& app) {
+        app.prefs().autoSave = false;
+        app.prefs().showAdvertencias = true;
+        app.openDay({.estudiantes = {1, 2}});
+        app.tap("revMas");
+        app.tap("rightButton");
+    });
     stops.add("day-keyboard", [](AppDriver& app) {
         app.prefs().calculator = true;
         app.open(view1Scene);
@@ -106,6 +118,13 @@ void addMonthAndYearStops(Stops& stops)
         app.clock.setNow(app.clock.now().addMonths(1));
         app.tap("tab2");
         app.tap("rightButton");
+    });
+    stops.add("month-minutes-saved", [](AppDriver& app) {
+        app.prefs().precuModePersonalActive = false;
+        app.clock.setNow(app.clock.now().addMonths(1));
+        app.tap("tab2");
+        app.tap("rightButton");
+        app.answer(app.alert().buttons().back());
     });
     stops.add("year", [](AppDriver& app) { app.tap("tab3"); });
     stops.add("year-all-modes", [](AppDriver& app) {

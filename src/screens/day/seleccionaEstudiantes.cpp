@@ -47,6 +47,8 @@ void SeleccionaEstudiantes::drawRow(Node& group, int row)
 void SeleccionaEstudiantes::rowReleased(int row)
 {
     myGlobal.days().toggleStudy(studies_, atRow(studies_, row).id);
+    // The day screen keeps this day on its next entry, even by a tab, and gives no notice then.
+    dayBuilds_->keepDay = true;
     savePreferences();
     navBar().changeText(title());
     list().reload();

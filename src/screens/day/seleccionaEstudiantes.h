@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/day/view1.h"
 #include "shell/listScreen.h"
 
 namespace tallyra {
@@ -7,7 +8,9 @@ namespace tallyra {
 /// The studies picker: ticks the studies that were conducted on the active day.
 class SeleccionaEstudiantes final : public ListScreen {
 public:
-    using ListScreen::ListScreen;
+    SeleccionaEstudiantes(MyGlobal& shared, std::shared_ptr<View1::Builds> dayBuilds)
+        : ListScreen(shared), dayBuilds_(std::move(dayBuilds))
+    {}
 
     void create() override;
 
@@ -21,6 +24,7 @@ private:
     void backToDay();
     void addStudy();
 
+    const std::shared_ptr<View1::Builds> dayBuilds_;
     std::vector<Persona> studies_;
 };
 

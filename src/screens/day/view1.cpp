@@ -166,8 +166,8 @@ void View1::saveDay()
     if (!written(saved))
         return;
     if (const std::optional<int> added = saved->minutesAdded) {
-        showNotice(u"%1 %2 %3"_s.arg(text("minutesAdded", 1), QString::number(*added),
-                                     text("minutesAdded", 2)),
+        showNotice(joinedWords(
+                       {text("minutesAdded", 1), QString::number(*added), text("minutesAdded", 2)}),
                    text("minutesAdded", 3));
     }
     showWarnings(*saved);
@@ -186,7 +186,7 @@ void View1::showWarnings(const DaySaved& saved) const
         }
     }
     if (!titles.isEmpty())
-        showNotice(titles.join(u' '), messages.join(u' '));
+        showNotice(joinedWords(titles), joinedWords(messages));
 }
 
 void View1::openDayPicker()

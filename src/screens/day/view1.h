@@ -17,7 +17,8 @@ public:
     };
 
     /// What outlasts each build of the screen, which every other screen removes. A rebuild for a
-    /// new size keeps the day, and so does the next entry, however it comes.
+    /// new size keeps the day, and so does a tap in the studies picker: the next entry keeps it
+    /// too, however it comes.
     struct Builds {
         bool keepDay = false;
     };

@@ -128,9 +128,9 @@ void View2::closeMonth()
     if (!written(heldBack))
         return;
     if (*heldBack > 0) {
-        const QStringList title{text("minutesSaved", 1), QString::number(*heldBack),
-                                text("minutesSaved", 2)};
-        showNotice(title.join(u' '), text("minutesSaved", 3));
+        showNotice(joinedWords({text("minutesSaved", 1), QString::number(*heldBack),
+                                text("minutesSaved", 2)}),
+                   text("minutesSaved", 3));
     }
     myGlobal.mainChangeButtons3(prefs.activeDay);
     goTo(view3Scene);
