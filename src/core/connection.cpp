@@ -176,8 +176,8 @@ Result<> Connection::open()
         ownFileAt(database_.databaseName(), [this](const QString& file) { return isOwn(file); });
     if (!place)
         return place.failure();
-    if (place->setAside && tell_)
-        tell_(*place->setAside);
+    if (const std::optional<SetAsideLink>& setAside = place->setAside; setAside && tell_)
+        tell_(*setAside);
     // SQLite would make a new file that everyone may read.
     if (!makeFileIfMissing(place->file))
         return failureFromErrno(errno, place->file);

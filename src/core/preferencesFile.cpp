@@ -29,11 +29,17 @@ PreferencesFile::PreferencesFile(const QString& folder)
 
 Result<std::optional<Preferences>> PreferencesFile::load(const QString& deviceLanguage)
 {
-    // A loop, or something that is no file, is named by the first save.
-    if (const Result<> found = findFile(); !found && found.failure().cause == Cause::notReadable)
-        return found.failure();
-    known_ = regularFileAt(file_);
+    known_.reset();
     onDisk_.clear();
+    damaged_ = false;
+    if (const Result<> found = findFile(); !found) {
+        if (found.failure().cause == Cause::notReadable)
+            return found.failure();
+        // Nothing is read through a link that could not be checked. A loop, or something that is
+        // no file, is named by the first save.
+        return std::optional<Preferences>();
+    }
+    known_ = regularFileAt(file_);
     if (known_) {
         // A file that could not be read may yet be sound, and is never taken for a damaged one.
         Result<QByteArray> bytes = readFile(file_);
@@ -109,12 +115,12 @@ Result<> PreferencesFile::findFile()
     if (!found)
         return found.failure();
     file_ = found->file;
-    if (found->setAside) {
+    if (const std::optional<SetAsideLink>& setAside = found->setAside) {
         known_.reset();
         onDisk_.clear();
         damaged_ = false;
         if (tell_)
-            tell_(*found->setAside);
+            tell_(*setAside);
     }
     return done;
 }

@@ -51,8 +51,8 @@ Result<> Store::open(const QString& deviceLanguage)
     const Result<std::optional<Preferences>> stored = file_.load(deviceLanguage);
     if (!stored)
         return stored.failure();
-    if (*stored)
-        prefs = **stored;
+    if (const std::optional<Preferences>& read = *stored)
+        prefs = *read;
     else
         prefs.langInUse = languageFor(deviceLanguage);
 

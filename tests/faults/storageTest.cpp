@@ -652,6 +652,37 @@ TEST(Start, AFileThatMayNotBeReadIsNamedAndLeftAsItIs)
     }
 }
 
+TEST(Causes, FollowTheSystemsErrorNumber)
+{
+    const QString file = "/data/tallyra/myprefs.json";
+    const QString folder = "/data/tallyra";
+    struct Case {
+        int error;
+        Cause written;
+        Cause read;
+        QString path;
+    };
+    for (const auto& [error, written, read, path] : {
+             Case{ENOSPC, Cause::noSpace, Cause::noSpace, {}},
+             Case{EACCES, Cause::notWritable, Cause::notReadable, {}},
+             Case{EROFS, Cause::notWritable, Cause::notWritable, folder},
+             Case{ELOOP, Cause::linkLoop, Cause::linkLoop, file},
+             Case{ENOENT, Cause::missingFolder, Cause::missingFolder, folder},
+             Case{EISDIR, Cause::notAFile, Cause::notAFile, file},
+             Case{EIO, Cause::unknown, Cause::unknown, {}},
+         }) {
+        SCOPED_TRACE(strerror(error));
+        EXPECT_EQ(failureFromErrno(error, file).cause, written);
+        EXPECT_EQ(readFailureFromErrno(error, file).cause, read);
+        if (written == read) {
+            EXPECT_EQ(failureFromErrno(error, file).path, path);
+        }
+    }
+    // Not allowed to write is the folder's doing, not allowed to read the file's.
+    EXPECT_EQ(failureFromErrno(EACCES, file).path, folder);
+    EXPECT_EQ(readFailureFromErrno(EACCES, file).path, file);
+}
+
 TEST(Files, AreTheUsersAloneWhateverTheUmask)
 {
     const mode_t umask = ::umask(0);
