@@ -5,6 +5,7 @@
 
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QUrl>
 #include <QVariant>
 
 #include <sqlite3.h>
@@ -57,10 +58,38 @@ Cause causeOf(const QSqlError& error, int systemError)
     }
 }
 
+/// The tables of an SQLite file, read without a lock, a log or any other change, since the file
+/// may be another program's. None when it cannot be read as one.
+std::optional<QStringList> tablesOf(const QString& file, const QString& connectionName)
+{
+    std::optional<QStringList> tables;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(u"QSQLITE"_s, connectionName);
+        database.setConnectOptions(u"QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"_s);
+        QUrl unchanged = QUrl::fromLocalFile(file);
+        unchanged.setQuery(u"immutable=1"_s);
+        database.setDatabaseName(unchanged.toString(QUrl::FullyEncoded));
+        if (database.open()) {
+            QSqlQuery query(database);
+            if (query.exec(u"SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT GLOB "
+                           "'sqlite_*'"_s)) {
+                tables.emplace();
+                while (query.next())
+                    tables->append(query.value(0).toString());
+                if (query.lastError().isValid())
+                    tables.reset();
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+    return tables;
+}
+
 } // namespace
 
-Connection::Connection(const QString& path)
-    : database_(QSqlDatabase::addDatabase(u"QSQLITE"_s, QString::number(quintptr(this))))
+Connection::Connection(const QString& path, QStringList ownTables, QStringList makeTables)
+    : database_(QSqlDatabase::addDatabase(u"QSQLITE"_s, QString::number(quintptr(this)))),
+      ownTables_(std::move(ownTables)), makeTables_(std::move(makeTables))
 {
     database_.setDatabaseName(path);
     // A file that another program has locked is reported at once rather than freezing the screen.
@@ -152,20 +181,50 @@ Failed Connection::failureOf(const QSqlError& error) const
 
 Result<> Connection::open()
 {
+    const Result<OwnFile> place =
+        ownFileAt(database_.databaseName(), [this](const QString& file) { return isOwn(file); });
+    if (!place)
+        return place.failure();
+    if (const std::optional<SetAsideLink>& setAside = place->setAside; setAside && tell_)
+        tell_(*setAside);
     // SQLite would make a new file that everyone may read.
-    const std::optional<QString> file = followLinks(database_.databaseName());
-    if (!file)
-        return failure(Cause::unknown, database_.databaseName());
-    if (!makeFileIfMissing(*file))
-        return failureFromErrno(errno, *file);
+    if (!makeFileIfMissing(place->file))
+        return failureFromErrno(errno, place->file);
+    // SQLite takes a file that may not be read for one that may not be written.
+    if (const Result<QByteArray> readable = readFile(place->file, 0); !readable)
+        return readable.failure();
     if (!database_.open())
         return failureOf(database_.lastError());
-    if (const std::optional<QSqlError> error = makeCommitsLast(database_)) {
+    std::optional<QSqlError> error = makeCommitsLast(database_);
+    // The file in place of a link that was set aside goes on as the one that it replaces.
+    for (qsizetype at = 0; place->setAside && !error && at < makeTables_.size(); ++at) {
+        if (QSqlQuery query(database_); !query.exec(makeTables_[at]))
+            error = query.lastError();
+    }
+    if (error) {
         const Failed why = failureOf(*error);
         database_.close();
         return why;
     }
     return done;
+}
+
+Result<bool> Connection::isOwn(const QString& file) const
+{
+    if (ownTables_.isEmpty())
+        return true;
+    const Result<QByteArray> header = readFile(file, 16);
+    if (!header)
+        return header.failure();
+    if (header->isEmpty())
+        return true;
+    if (*header != QByteArrayView("SQLite format 3\0", 16))
+        return false;
+    const std::optional<QStringList> tables =
+        tablesOf(file, database_.connectionName() + u"-tables"_s);
+    return tables && std::ranges::all_of(*tables, [this](const QString& table) {
+               return ownTables_.contains(table);
+           });
 }
 
 void Connection::close()

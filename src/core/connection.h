@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/durableFile.h"
 #include "core/result.h"
 
 #include <QSqlDatabase>
@@ -16,7 +17,11 @@ class Connection {
 public:
     using RowReader = std::function<void(const QSqlQuery&)>;
 
-    explicit Connection(const QString& path);
+    /// When `ownTables` names tables, a symbolic link in place of the file is followed only to a
+    /// file that is empty or holds no other tables: a link to anything else is set aside, and a
+    /// file of the connection's own is made in its place, with the tables that `makeTables` make.
+    explicit Connection(const QString& path, QStringList ownTables = {},
+                        QStringList makeTables = {});
     /// Loads the SQLite driver, which the first connection would otherwise wait for. Any thread
     /// may do it.
     static void loadDriver();
@@ -35,16 +40,22 @@ public:
     void close();
     /// Whether a commit has written to the file, or to its log, since the file was opened.
     [[nodiscard]] bool hasWritten() const;
+    /// Told of each link that is set aside.
+    void onLinkSetAside(std::function<void(const SetAsideLink&)> tell) { tell_ = std::move(tell); }
 
 private:
     Result<> open();
     Result<int> execute(const QString& sql, const QStringList& values, const RowReader& readRow);
     [[nodiscard]] Failed failureOf(const QSqlError& error) const;
+    [[nodiscard]] Result<bool> isOwn(const QString& file) const;
 
     QSqlDatabase database_;
     bool inTransaction_ = false;
     /// That of the latest statement that failed.
     Failed failure_;
+    QStringList ownTables_;
+    QStringList makeTables_;
+    std::function<void(const SetAsideLink&)> tell_;
 };
 
 } // namespace tallyra

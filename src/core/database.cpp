@@ -66,17 +66,46 @@ Result<int> updateById(Connection& connection, const schema::Table<Record>& tabl
     });
 }
 
+/// Runs the function on every table, in the order in which a new file gets them, until it fails.
+bool forEachTable(const auto& function)
+{
+    return function(schema::year) && function(schema::period) && function(schema::personas)
+           && function(schema::idiomas) && function(schema::territorios)
+           && function(schema::subterritorios);
+}
+
+QStringList tablesOfEveryVersion()
+{
+    // Versions 1.0 to 1.2 kept their studies in a table of their own.
+    QStringList names{u"estudiantes"_s};
+    forEachTable([&](const auto& table) {
+        names << table.name;
+        return true;
+    });
+    return names;
+}
+
+QStringList statementsThatMakeTheTables()
+{
+    QStringList statements;
+    forEachTable([&](const auto& table) {
+        statements << table.createStatement();
+        return true;
+    });
+    return statements;
+}
+
 } // namespace
+
+Database::Database(const QString& path)
+    : connection_(path, tablesOfEveryVersion(), statementsThatMakeTheTables())
+{}
 
 Result<> Database::openDatabase()
 {
     return transaction([this] {
-        const auto create = [this](const auto& table) {
-            return connection_.run(table.createStatement());
-        };
-        return create(schema::year) && create(schema::period) && create(schema::personas)
-               && create(schema::idiomas) && create(schema::territorios)
-               && create(schema::subterritorios);
+        return forEachTable(
+            [this](const auto& table) { return bool(connection_.run(table.createStatement())); });
     });
 }
 

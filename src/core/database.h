@@ -16,7 +16,8 @@ enum class ListMode { records = 0, names = 1, ids = 2 };
 /// are written.
 class Database {
 public:
-    explicit Database(const QString& path) : connection_(path) {}
+    /// A symbolic link at the path is followed only to a database of the app's, or to nothing yet.
+    explicit Database(const QString& path);
 
     /// Creates the file and those of its tables that are missing.
     Result<> openDatabase();
@@ -34,6 +35,11 @@ public:
     /// nothing once the connection has written, or when the file keeps no log.
     void beginLog();
     void closeDB() { connection_.close(); }
+    /// Told of each link in the database's place that is set aside.
+    void onLinkSetAside(std::function<void(const SetAsideLink&)> tell)
+    {
+        connection_.onLinkSetAside(std::move(tell));
+    }
     Result<> transaction(const std::function<bool()>& work)
     {
         return connection_.transaction(work);

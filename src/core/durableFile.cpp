@@ -76,6 +76,69 @@ std::optional<QString> followLinks(const QString& path)
     return std::nullopt;
 }
 
+Result<OwnFile> ownFileAt(const QString& path, const OwnerTest& isOwn)
+{
+    struct stat status {};
+    if (::lstat(native(path).constData(), &status) != 0)
+        return errno == ENOENT ? Result<OwnFile>(OwnFile{path}) : failureFromErrno(errno, path);
+    if (!S_ISLNK(status.st_mode)) {
+        if (!S_ISREG(status.st_mode))
+            return failure(Cause::notAFile, path);
+        return OwnFile{path};
+    }
+
+    const std::optional<QString> target = followLinks(path);
+    if (!target)
+        return failure(Cause::linkLoop, path);
+    if (::stat(native(*target).constData(), &status) != 0) {
+        // A dangling link: the file is made where it leads.
+        if (errno == ENOENT)
+            return OwnFile{*target};
+        return failureFromErrno(errno, *target);
+    }
+    if (S_ISREG(status.st_mode)) {
+        const Result<bool> own = isOwn(*target);
+        if (!own)
+            return own.failure();
+        if (*own)
+            return OwnFile{*target};
+    }
+
+    // Neither written nor moved: it is not the app's, and may be outside its folder.
+    const QString setAside = path + QStringLiteral(".bad");
+    if (!moveFile(path, setAside))
+        return failureFromErrno(errno, path);
+    return OwnFile{path, SetAsideLink{setAside, *target}};
+}
+
+Result<QByteArray> readFile(const QString& path, qint64 limit)
+{
+    const int file = ::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return readFailureFromErrno(errno, path);
+    QByteArray bytes;
+    std::array<char, 65536> buffer{};
+    for (;;) {
+        const qint64 wanted = limit < 0 ? qint64(buffer.size())
+                                        : std::min(qint64(buffer.size()), limit - bytes.size());
+        if (wanted <= 0)
+            break;
+        const ssize_t read = ::read(file, buffer.data(), size_t(wanted));
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0) {
+            const Failed why = readFailureFromErrno(errno, path);
+            ::close(file);
+            return why;
+        }
+        if (read == 0)
+            break;
+        bytes.append(buffer.data(), read);
+    }
+    ::close(file);
+    return bytes;
+}
+
 std::optional<FileId> regularFileAt(const QString& path)
 {
     struct stat status {};

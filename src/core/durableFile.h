@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/result.h"
+
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <sys/types.h>
 
@@ -24,6 +27,34 @@ struct FileId {
 
 /// The regular file at the end of the path, if there is one.
 [[nodiscard]] std::optional<FileId> regularFileAt(const QString& path);
+
+/// A symbolic link in place of one of the app's files, moved aside since it led to something that
+/// is not the app's.
+struct SetAsideLink {
+    /// Where the link is now.
+    QString link;
+    /// What it leads to, left as it is.
+    QString target;
+};
+
+/// Where one of the app's files is read and written.
+struct OwnFile {
+    QString file;
+    std::optional<SetAsideLink> setAside;
+};
+
+/// Whether a regular file that a link leads to is the app's own.
+using OwnerTest = std::function<Result<bool>(const QString& file)>;
+
+/// The file for a path where the app keeps one: the path itself, or where a symbolic link in its
+/// place leads, when that is nothing yet or a regular file that `isOwn` takes for the app's. A
+/// link to anything else is moved aside, to the path with ".bad" after it, and the file is then
+/// the path itself. Refused when the links lead round in a loop, and when something that is neither
+/// a regular file nor a link is at the path.
+[[nodiscard]] Result<OwnFile> ownFileAt(const QString& path, const OwnerTest& isOwn);
+
+/// The file's bytes, or as many of them as `limit` says.
+[[nodiscard]] Result<QByteArray> readFile(const QString& path, qint64 limit = -1);
 
 /// Makes a file of the bytes, in place of whatever was at the path, and never through a link.
 [[nodiscard]] std::optional<FileId> writeNewFile(const QString& path, const QByteArray& bytes);

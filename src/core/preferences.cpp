@@ -6,6 +6,8 @@
 
 #include <QJsonArray>
 
+#include <limits>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace tallyra {
@@ -291,6 +293,26 @@ Preferences Preferences::fromJson(QJsonObject stored, const QString& deviceLangu
     if (!langIndex.contains(prefs.langInUse))
         prefs.langInUse = u"en"_s;
     return prefs;
+}
+
+bool Preferences::arePreferences(QJsonObject stored)
+{
+    // Another program's file may share a key or two, such as a "version" of its own.
+    constexpr int fewestKeys = 3;
+    constexpr Range anyNumber{std::numeric_limits<double>::lowest(),
+                              std::numeric_limits<double>::max()};
+    readPhoneNumberAsText(stored);
+    int ours = 0;
+    bool typed = true;
+    Preferences scratch;
+    forEachKey(scratch, [&]<class T>(const char* name, T& field, T /*firstRunValue*/, Range = {}) {
+        const QJsonValue value = stored.take(QLatin1String(name));
+        if (isMissing(value))
+            return;
+        ++ours;
+        typed = typed && read(value, field, anyNumber);
+    });
+    return typed && ours >= fewestKeys && ours > stored.size();
 }
 
 QJsonObject Preferences::toJson() const

@@ -30,6 +30,10 @@ struct Preferences : Colors {
     [[nodiscard]] static Preferences fromJson(QJsonObject stored,
                                               const QString& deviceLanguage = {});
     [[nodiscard]] QJsonObject toJson() const;
+    /// Whether a JSON object is preferences written by this app or an earlier version: most of
+    /// its keys are the app's, and each of those holds a value of its type. Any JSON object would
+    /// do for `fromJson`, another program's too.
+    [[nodiscard]] static bool arePreferences(QJsonObject stored);
 
     [[nodiscard]] bool hasIosTheme() const { return theme == u"IOS"; }
 

@@ -1,6 +1,5 @@
 #include "core/preferencesFile.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <cerrno>
 
@@ -8,12 +7,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace tallyra {
 namespace {
-
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 std::optional<Preferences> parsed(const QByteArray& bytes, const QString& deviceLanguage = {})
 {
@@ -34,11 +27,26 @@ PreferencesFile::PreferencesFile(const QString& folder)
     : path_(folder + u"/myprefs.json"_s), file_(path_)
 {}
 
-std::optional<Preferences> PreferencesFile::load(const QString& deviceLanguage)
+Result<std::optional<Preferences>> PreferencesFile::load(const QString& deviceLanguage)
 {
-    std::ignore = findFile();
+    known_.reset();
+    onDisk_.clear();
+    damaged_ = false;
+    if (const Result<> found = findFile(); !found) {
+        if (found.failure().cause == Cause::notReadable)
+            return found.failure();
+        // Nothing is read through a link that could not be checked. A loop, or something that is
+        // no file, is named by the first save.
+        return std::optional<Preferences>();
+    }
     known_ = regularFileAt(file_);
-    onDisk_ = known_ ? contentsOf(file_) : QByteArray();
+    if (known_) {
+        // A file that could not be read may yet be sound, and is never taken for a damaged one.
+        Result<QByteArray> bytes = readFile(file_);
+        if (!bytes)
+            return bytes.failure();
+        onDisk_ = *std::move(bytes);
+    }
     std::optional<Preferences> prefs = parsed(onDisk_, deviceLanguage);
     damaged_ = !prefs && known_;
     return prefs;
@@ -57,8 +65,12 @@ Result<> PreferencesFile::save(const Preferences& prefs)
 
 Result<> PreferencesFile::stage(const Preferences& prefs)
 {
-    if (Result<> found = findFile(); !found)
+    if (Result<> found = findFile(); !found) {
+        // Staged preferences could never take the place of a folder, say.
+        if (found.failure().cause == Cause::notAFile)
+            dropStaged();
         return found;
+    }
     if (Result<> setAside = setAsideDamagedFile(); !setAside)
         return setAside;
     staged_ = bytesOf(prefs);
@@ -71,13 +83,20 @@ Result<> PreferencesFile::stage(const Preferences& prefs)
 
 std::optional<Preferences> PreferencesFile::loadStaged() const
 {
-    return regularFileAt(stagedPath()) ? parsed(contentsOf(stagedPath())) : std::nullopt;
+    if (!regularFileAt(stagedPath()))
+        return std::nullopt;
+    const Result<QByteArray> bytes = readFile(stagedPath());
+    return bytes ? parsed(*bytes) : std::nullopt;
 }
 
 Result<> PreferencesFile::promoteStaged()
 {
-    if (!moveFile(stagedPath(), file_))
-        return failureFromErrno(errno, file_);
+    if (!moveFile(stagedPath(), file_)) {
+        const Failed why = failureFromErrno(errno, file_);
+        if (why.cause == Cause::notAFile)
+            dropStaged();
+        return why;
+    }
     known_ = stagedId_;
     onDisk_ = staged_;
     return done;
@@ -91,18 +110,46 @@ void PreferencesFile::dropStaged()
 Result<> PreferencesFile::findFile()
 {
     // A link may be made, or led elsewhere, while the app runs.
-    const std::optional<QString> file = followLinks(path_);
-    if (file)
-        file_ = *file;
-    return doneIf(file.has_value());
+    const Result<OwnFile> found =
+        ownFileAt(path_, [this](const QString& file) { return isOwn(file); });
+    if (!found)
+        return found.failure();
+    file_ = found->file;
+    if (const std::optional<SetAsideLink>& setAside = found->setAside) {
+        known_.reset();
+        onDisk_.clear();
+        damaged_ = false;
+        if (tell_)
+            tell_(*setAside);
+    }
+    return done;
+}
+
+Result<bool> PreferencesFile::isOwn(const QString& file) const
+{
+    if (known_ && regularFileAt(file) == known_)
+        return true;
+    const Result<QByteArray> bytes = readFile(file);
+    if (!bytes)
+        return bytes.failure();
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes);
+    return document.isObject() && Preferences::arePreferences(document.object());
 }
 
 Result<> PreferencesFile::setAsideDamagedFile()
 {
     if (const std::optional<FileId> found = regularFileAt(file_); found != known_) {
-        // Not the file that was last read or written: one that a new link leads to, say.
+        // Not the file that was last read or written: one that was put in its place, say.
         known_ = found;
-        damaged_ = found && !parsed(contentsOf(file_));
+        if (found) {
+            const Result<QByteArray> bytes = readFile(file_);
+            // One that may not be read may still be sound.
+            if (!bytes)
+                return bytes.failure();
+            damaged_ = !parsed(*bytes);
+        } else {
+            damaged_ = false;
+        }
     }
     if (damaged_ && !moveFile(file_, file_ + u".bad"_s))
         return failureFromErrno(errno, file_);

@@ -7,29 +7,37 @@
 namespace tallyra {
 
 /// myprefs.json. Whenever the app is killed, the power fails or the disk fills, it is the old file
-/// or the new one. When the name is a symbolic link, the file that it leads to is replaced, by a
-/// file made beside it, and the link stays as it is.
+/// or the new one. When the name is a symbolic link to the app's own preferences, or to nothing
+/// yet, the file that it leads to is replaced, by a file made beside it, and the link stays as it
+/// is. A link to anything else is set aside as myprefs.json.bad, and the app goes on with a file of
+/// its own.
 class PreferencesFile {
 public:
     explicit PreferencesFile(const QString& folder);
 
-    /// None on a first run, and when the file cannot be understood. Such a file, and one that
-    /// is not this app's and no preferences, is set aside as myprefs.json.bad before anything is
-    /// written in its place. A file without a language takes the device's.
-    [[nodiscard]] std::optional<Preferences> load(const QString& deviceLanguage);
+    /// None on a first run, and when the file cannot be understood. Such a file is set aside as
+    /// myprefs.json.bad before anything is written in its place. A file without a language takes
+    /// the device's. Fails, with nothing changed, when the file may not be read.
+    [[nodiscard]] Result<std::optional<Preferences>> load(const QString& deviceLanguage);
     /// Writes nothing when the file would stay the same.
     Result<> save(const Preferences& prefs);
 
     /// Puts preferences beside the file, as myprefs.json.next, to take its place later.
     Result<> stage(const Preferences& prefs);
     [[nodiscard]] std::optional<Preferences> loadStaged() const;
-    /// If this fails they stay staged, and the next `save` or start catches up.
+    /// If this fails they stay staged, and the next `save` or start catches up; unless what is in
+    /// the file's place cannot be replaced by a file, and then they are dropped.
     Result<> promoteStaged();
     void dropStaged();
 
+    /// Told of each link that is set aside.
+    void onLinkSetAside(std::function<void(const SetAsideLink&)> tell) { tell_ = std::move(tell); }
+
 private:
     [[nodiscard]] QString stagedPath() const { return file_ + QStringLiteral(".next"); }
+    /// Where the file is now, setting aside a link that leads to what is not the app's.
     Result<> findFile();
+    Result<bool> isOwn(const QString& file) const;
     Result<> setAsideDamagedFile();
 
     QString path_;
@@ -41,6 +49,7 @@ private:
     std::optional<FileId> stagedId_;
     QByteArray staged_;
     bool damaged_ = false;
+    std::function<void(const SetAsideLink&)> tell_;
 };
 
 } // namespace tallyra

@@ -19,7 +19,21 @@ enum class Cause {
     locked,
     /// The file does not hold what it should: it fails the integrity check.
     damaged,
+    /// The symbolic links in place of the file lead round in a loop.
+    linkLoop,
+    /// The folder that the file goes in is not there.
+    missingFolder,
+    /// Something that is no file, such as a folder or a device, is where the file goes.
+    notAFile,
+    /// The file is there, but may not be read.
+    notReadable,
 };
+
+/// Whether a failure of the cause concerns the folder of a file, rather than the file.
+inline bool concernsFolder(Cause cause)
+{
+    return cause == Cause::notWritable || cause == Cause::missingFolder;
+}
 
 /// A refusal, with its cause and, where it helps the user, the file or folder that it concerns.
 struct Failed {
@@ -28,16 +42,21 @@ struct Failed {
 };
 inline const Failed failed;
 
-/// A refusal concerning a file. It names the folder when that is what may not be written, and
-/// nothing when the disk is full.
+/// A refusal concerning a file. It names the folder when that is what may not be written or is
+/// missing, and nothing when the disk is full.
 inline Failed failure(Cause cause, const QString& file)
 {
-    switch (cause) {
-    case Cause::notWritable:
+    if (concernsFolder(cause))
         return {cause, QFileInfo(file).absolutePath()};
+    switch (cause) {
     case Cause::locked:
     case Cause::damaged:
+    case Cause::linkLoop:
+    case Cause::notAFile:
+    case Cause::notReadable:
         return {cause, file};
+    case Cause::notWritable:
+    case Cause::missingFolder:
     case Cause::noSpace:
     case Cause::unknown:
         break;
@@ -57,9 +76,26 @@ inline Failed failureFromErrno(int error, const QString& file)
     case EPERM:
     case EROFS:
         return failure(Cause::notWritable, file);
+    case ELOOP:
+        return failure(Cause::linkLoop, file);
+    case ENOENT:
+    case ENOTDIR:
+        return failure(Cause::missingFolder, file);
+    case EISDIR:
+    case ENXIO:
+    case ENODEV:
+        return failure(Cause::notAFile, file);
     default:
         return failure(Cause::unknown, file);
     }
+}
+
+/// What an error number of the system says about a file that could not be read.
+inline Failed readFailureFromErrno(int error, const QString& file)
+{
+    if (error == EACCES || error == EPERM)
+        return failure(Cause::notReadable, file);
+    return failureFromErrno(error, file);
 }
 
 /// What a read or a write came to: its value, or that the storage refused it and why.

@@ -48,8 +48,11 @@ Store::Store(const QString& folder)
 
 Result<> Store::open(const QString& deviceLanguage)
 {
-    if (const std::optional<Preferences> stored = file_.load(deviceLanguage))
-        prefs = *stored;
+    const Result<std::optional<Preferences>> stored = file_.load(deviceLanguage);
+    if (!stored)
+        return stored.failure();
+    if (const std::optional<Preferences>& read = *stored)
+        prefs = *read;
     else
         prefs.langInUse = languageFor(deviceLanguage);
 
@@ -98,8 +101,7 @@ Result<> Store::commit(const Preferences& next, const std::function<bool()>& wri
     }
     prefs = next;
     // Staged, they count already.
-    std::ignore = file_.promoteStaged();
-    return done;
+    return file_.promoteStaged();
 }
 
 Result<> Store::finishInterruptedChange()

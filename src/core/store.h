@@ -15,17 +15,25 @@ public:
     explicit Store(const QString& folder);
 
     /// Loads or makes both files, and brings them up to date and into agreement. It fails, with
-    /// nothing changed, when the database cannot be opened or migrated. The preferences are loaded
+    /// nothing changed, when the database cannot be opened or migrated, and when either file may
+    /// not be read. The preferences are loaded
     /// either way; saving them is left to the caller.
     Result<> open(const QString& deviceLanguage);
 
     Result<> savePreferences() { return file_.save(prefs); }
+    /// Told of each link in place of either file that is set aside.
+    void onLinkSetAside(const std::function<void(const SetAsideLink&)>& tell)
+    {
+        file_.onLinkSetAside(tell);
+        Database::onLinkSetAside(tell);
+    }
 
     /// Changes the database and the preferences as one. The new preferences are staged first, and
     /// count from the moment that the database has committed; `open` finishes or drops a change
     /// that was cut short. It serves the two changes that `open` can recognise: a day's save and a
     /// closing. When it fails, it saves the preferences as they are, so that a caller need not
-    /// save them before.
+    /// save them before. When the database has committed but the staged preferences cannot take
+    /// the file's place, the change stands and the failure is given all the same.
     Result<> commit(const Preferences& next, const std::function<bool()>& writeDatabase);
 
     [[nodiscard]] const Language& language() const { return lang[prefs.langInUse]; }

@@ -24,6 +24,33 @@ QString linkOrGuide(const QString& link, const QString& section)
     return url.toString(QUrl::FullyEncoded);
 }
 
+/// The item of the text "storageCause" that says a cause. Each is given here, so that no change to
+/// the order of the causes changes what they say.
+int storageCauseItem(Cause cause)
+{
+    switch (cause) {
+    case Cause::noSpace:
+        return 1;
+    case Cause::notWritable:
+        return 2;
+    case Cause::locked:
+        return 3;
+    case Cause::damaged:
+        return 4;
+    case Cause::unknown:
+        return 5;
+    case Cause::linkLoop:
+        return 6;
+    case Cause::missingFolder:
+        return 7;
+    case Cause::notAFile:
+        return 8;
+    case Cause::notReadable:
+        return 9;
+    }
+    return 5;
+}
+
 Font fontNamed(const QString& name, const Font& fallback)
 {
     return name == u"default"_s ? fallback : Font{name, fallback.bold};
@@ -37,7 +64,9 @@ MyGlobal::MyGlobal(Stage& stageToUse, const QString& documentsFolder)
       helpWebsite2(linkOrGuide(buildSettings::newsUrl, u"news"_s)),
       helpWebsite3(linkOrGuide(buildSettings::translateUrl, u"translate"_s)),
       helpWebsite4(buildSettings::videosUrl), scenes(stage)
-{}
+{
+    store_.onLinkSetAside([this](const SetAsideLink& link) { showSetAsideLink(link); });
+}
 
 MyGlobal::~MyGlobal()
 {
@@ -78,22 +107,31 @@ void MyGlobal::applyTheme()
     }
 }
 
+QString MyGlobal::causeText(Cause cause) const
+{
+    return language().text("storageCause", storageCauseItem(cause));
+}
+
 QString MyGlobal::causeOf(const Failed& failure) const
 {
-    if (failure.cause == Cause::unknown)
-        return {};
-    const QString cause = language().text("storageCause", int(failure.cause));
+    const QString cause = causeText(failure.cause);
     return failure.path.isEmpty() ? cause : cause + u"\n\n"_s + failure.path;
 }
 
 void MyGlobal::showStorageError(const char* key, const Failed& failure)
 {
     if (!storageError_) {
-        const QString cause = causeOf(failure);
-        storageError_ = Alert::show(stage, *this,
-                                    {.title = language().text(key, 1),
-                                     .message = cause.isEmpty() ? language().text(key, 2) : cause});
+        storageError_ = Alert::show(
+            stage, *this, {.title = language().text(key, 1), .message = causeOf(failure)});
     }
+}
+
+void MyGlobal::showSetAsideLink(const SetAsideLink& link)
+{
+    const QStringList message{language().text("linkSetAside", 2), link.link,
+                              language().text("linkSetAside", 3), link.target};
+    Alert::show(stage, *this,
+                {.title = language().text("linkSetAside", 1), .message = message.join(u"\n\n"_s)});
 }
 
 void MyGlobal::gpsMiPocision()

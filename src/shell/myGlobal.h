@@ -91,10 +91,13 @@ public:
 private:
     [[nodiscard]] std::vector<TabBar::Tab>
     tabs(const QString& dayIcon, const QString& selectedDayIcon, int personasPage, int selected);
-    /// What the user can do about a failure, and the file or folder concerned. Empty when its
-    /// cause is unknown.
+    /// What happened, and what the user can do about it.
+    [[nodiscard]] QString causeText(Cause cause) const;
+    /// The cause of a failure, and the file or folder concerned.
     [[nodiscard]] QString causeOf(const Failed& failure) const;
     void showStorageError(const char* key, const Failed& failure);
+    /// Says where a link that was set aside is now, and what it leads to.
+    void showSetAsideLink(const SetAsideLink& link);
 
     /// Start-up opens the files and looks after the database.
     friend bool startUp(MyGlobal& myGlobal, const Action& giveUp);

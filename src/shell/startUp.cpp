@@ -12,9 +12,14 @@ bool startUp(MyGlobal& myGlobal, const Action& giveUp)
     Stage& stage = myGlobal.stage;
     if (const Result<> opened = myGlobal.store_.open(stage.device().language()); !opened) {
         const Language& language = myGlobal.language();
-        QStringList message{language.text("databaseError", 2), myGlobal.store_.databasePath()};
-        if (opened.failure().cause != Cause::unknown)
-            message.prepend(language.text("storageCause", int(opened.failure().cause)));
+        const Failed& failure = opened.failure();
+        // The file that is left as it is: the one that the failure names, or else the database.
+        const bool namesFile = !failure.path.isEmpty() && !concernsFolder(failure.cause);
+        const QString file = namesFile ? failure.path : myGlobal.store_.databasePath();
+        QStringList message{myGlobal.causeText(failure.cause)};
+        if (!failure.path.isEmpty() && failure.path != file)
+            message << failure.path;
+        message << language.text("databaseError", 2) << file;
         Alert::show(stage, myGlobal,
                     {.title = language.text("databaseError", 1),
                      .message = message.join(u"\n\n"_s),

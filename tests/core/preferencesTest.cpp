@@ -52,5 +52,33 @@ TEST(PreferencesJson, AFileWithoutALanguageTakesTheDevicesOne)
     EXPECT_EQ(Preferences::fromJson({{"langInUse", "xx"}}, "pt-BR").langInUse, "en");
 }
 
+TEST(PreferencesJson, OnlyTheAppsOwnFilesAreTakenForPreferences)
+{
+    QJsonObject older = Preferences::firstRun().toJson();
+    // What versions before the fill-in's keys wrote, with a phone number as digits.
+    for (const char* key : {"version", "efecto3D", "statusBar", "userFontColor2", "showTutorial",
+                            "navBarType", "autoSave", "dbLimpieza", "dbBackup", "advancedMode"})
+        older.remove(QLatin1String(key));
+    older["sendPhoneNumber"] = 0;
+    QJsonObject mistyped = older;
+    mistyped["autoSave"] = "yes";
+
+    const std::vector<std::pair<QJsonObject, bool>> cases{
+        {Preferences::firstRun().toJson(), true},
+        {older, true},
+        {json(R"({"langInUse": "de", "hoyVideos": 2, "userLine": false})"), true},
+        {mistyped, false},
+        {json(R"({"name": "tool", "version": "2.1.0", "scripts": {}, "private": true})"), false},
+        {json(R"({"version": "1.6.1", "theme": "IOS"})"), false},
+        {json(R"({"version": "1", "theme": "x", "langInUse": "en", "a": 1, "b": 2, "c": 3})"),
+         false},
+        {{}, false},
+    };
+    for (const auto& [stored, own] : cases) {
+        EXPECT_EQ(Preferences::arePreferences(stored), own)
+            << QJsonDocument(stored).toJson(QJsonDocument::Compact).first(80).toStdString();
+    }
+}
+
 } // namespace
 } // namespace tallyra

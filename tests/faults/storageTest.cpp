@@ -522,29 +522,272 @@ TEST_F(Linked, EveryWriteGoesWhereTheLinksLeadAndTheyStay)
     EXPECT_EQ(app.prefs().hoyPublicaciones, 2);
 }
 
-TEST_F(Linked, AFileThatIsNoPreferencesIsSetAsideAndNeverWrittenOver)
+/// The title and the message of every alert, from the front, each answered.
+std::vector<std::pair<QString, QString>> answerAll(AppDriver& app)
 {
-    const QByteArray letter = "Dear diary, today I linked my preferences to you.";
-    const QString link = app.folder.path("myprefs.json");
-    const auto expectSetAside = [&](const QString& name) {
-        EXPECT_EQ(elsewhere.read(name + ".bad"), letter) << name.toStdString();
-        EXPECT_TRUE(QJsonDocument::fromJson(elsewhere.read(name)).isObject());
-        EXPECT_EQ(QFileInfo(link).symLinkTarget(), elsewhere.path(name));
+    std::vector<std::pair<QString, QString>> alerts;
+    while (app.alertCount() > 0) {
+        alerts.emplace_back(app.alertTitle(), app.alert().message());
+        const QStringList buttons = app.alert().buttons();
+        // The tour that a first run offers.
+        app.answer(buttons.contains("NO") ? QString("NO") : buttons.front());
+    }
+    return alerts;
+}
+
+/// What another program keeps, where a link in place of one of the app's files may lead.
+struct Foreign {
+    const char* file;
+    const char* name;
+    std::function<void(const QString& path)> make;
+};
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+/// Everything at the path, as it would be seen from outside: its kind and its bytes.
+QByteArray lookOf(const QString& path)
+{
+    struct stat status {};
+    if (lstat(qPrintable(path), &status) != 0)
+        return "missing";
+    if (!S_ISREG(status.st_mode))
+        return "kind " + QByteArray::number(status.st_mode & S_IFMT);
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : "unreadable";
+}
+
+TEST(LinkedFile, NothingThatIsNotTheAppsIsWrittenThroughALink)
+{
+    const auto letter = [](const QString& path) { writeFile(path, "Dear diary."); };
+    const auto pipe = [](const QString& path) { ASSERT_EQ(mkfifo(qPrintable(path), 0600), 0); };
+    const std::vector<Foreign> foreign{
+        {"myprefs.json", "letter.txt", letter},
+        {"myprefs.json", "package.json",
+         [](const QString& path) {
+             writeFile(path, R"({"name": "tool", "version": "1.2.0", "private": true})");
+         }},
+        {"myprefs.json", "pipe", pipe},
+        {"data.db", "notes.db",
+         [](const QString& path) {
+             Connection otherProgram(path);
+             must(otherProgram.run("CREATE TABLE notes (body)"));
+             must(otherProgram.run("INSERT INTO notes VALUES ('mine')"));
+         }},
+        {"data.db", "letter.txt", letter},
+        {"data.db", "pipe", pipe},
     };
+    for (const auto& [file, name, make] : foreign) {
+        for (const bool whileRunning : {false, true}) {
+            SCOPED_TRACE(u"%1 to %2%3"_qs.arg(file, name, whileRunning ? " while running" : "")
+                             .toStdString());
+            const Folder elsewhere;
+            const QString target = elsewhere.path(name);
+            make(target);
+            const QByteArray before = lookOf(target);
+            AppDriver app{{.blank = true}};
+            const QString link = app.folder.path(file);
+            if (whileRunning) {
+                app.start();
+                answerAll(app);
+                app.store().closeDB();
+                QFile::remove(link);
+            }
+            ASSERT_TRUE(QFile::link(target, link));
+            if (whileRunning)
+                app.tap("pubMas");
+            else
+                app.start();
+            const auto alerts = answerAll(app);
 
-    elsewhere.write("prefs.json", letter);
-    start();
-    expectSetAside("prefs.json");
+            EXPECT_EQ(lookOf(target), before);
+            EXPECT_EQ(QDir(elsewhere.path())
+                          .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                      QStringList{name});
+            EXPECT_EQ(QFileInfo(link + ".bad").symLinkTarget(), target);
+            EXPECT_TRUE(QFileInfo(link).isFile() && !QFileInfo(link).isSymLink());
+            const auto setAside = std::ranges::count_if(alerts, [&](const auto& alert) {
+                return alert.first == app.text("linkSetAside", 1)
+                       && alert.second.contains(link + ".bad") && alert.second.contains(target);
+            });
+            EXPECT_EQ(setAside, 1);
+            // The app goes on with a file of its own.
+            app.tap("pubMas");
+            EXPECT_EQ(app.alertCount(), 0);
+            app.restart();
+            answerAll(app);
+            EXPECT_EQ(app.storedDay().publicaciones, whileRunning ? 2 : 1);
+            EXPECT_EQ(app.prefs().hoyPublicaciones, whileRunning ? 2 : 1);
+        }
+    }
+}
 
-    // A link that is made while the app runs.
-    elsewhere.write("letter.txt", letter);
-    QFile::remove(link);
-    QFile::link(elsewhere.path("letter.txt"), link);
-    app.tap("pubMas");
-    expectSetAside("letter.txt");
-    app.stop();
-    start();
-    EXPECT_EQ(app.storedDay().publicaciones, 1);
+TEST(LinkedFile, WhatIsInThePlaceOfThePreferencesIsNamedAtTheSave)
+{
+    const Folder elsewhere;
+    struct Case {
+        const char* what;
+        std::function<void(const QString& prefs)> make;
+        int cause;
+        QString path;
+    };
+    const std::vector<Case> cases{
+        {"a loop", [](const QString& prefs) { ASSERT_TRUE(QFile::link(prefs, prefs)); }, 6, {}},
+        {"a link into a missing folder",
+         [&](const QString& prefs) {
+             ASSERT_TRUE(QFile::link(elsewhere.path("gone/prefs.json"), prefs));
+         },
+         7, elsewhere.path("gone")},
+        {"a folder", [](const QString& prefs) { ASSERT_TRUE(QDir().mkdir(prefs)); }, 8, {}},
+    };
+    for (const auto& [what, make, cause, path] : cases) {
+        SCOPED_TRACE(what);
+        AppDriver app;
+        app.openDay({.publicaciones = 5});
+        const QString prefs = app.folder.path("myprefs.json");
+        QFile::remove(prefs);
+        make(prefs);
+        app.tap("pubMas");
+        EXPECT_EQ(app.alertTitle(), app.text("saveError", 1));
+        EXPECT_EQ(app.alert().message(),
+                  app.text("storageCause", cause) + "\n\n" + (path.isEmpty() ? prefs : path));
+        EXPECT_FALSE(QFileInfo::exists(app.folder.path("myprefs.json.next")));
+        app.answer();
+
+        QFile::remove(prefs);
+        QDir(prefs).removeRecursively();
+        app.tap("pubMas");
+        EXPECT_EQ(app.alertCount(), 0);
+        EXPECT_EQ(app.folder.prefs()["hoyPublicaciones"], 7);
+    }
+}
+
+TEST(Start, WhatIsInThePlaceOfTheDatabaseIsNamed)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const QString& database)> make;
+        int cause;
+    };
+    const std::vector<Case> cases{
+        {"a folder", [](const QString& database) { ASSERT_TRUE(QDir().mkdir(database)); }, 8},
+        {"a pipe",
+         [](const QString& database) { ASSERT_EQ(mkfifo(qPrintable(database), 0600), 0); }, 8},
+        {"a loop", [](const QString& database) { ASSERT_TRUE(QFile::link(database, database)); },
+         6},
+    };
+    for (const auto& [what, make, cause] : cases) {
+        SCOPED_TRACE(what);
+        AppDriver app{{.blank = true}};
+        const QString database = app.folder.path("data.db");
+        make(database);
+        app.start();
+        EXPECT_EQ(app.alertTitle(), app.text("databaseError", 1));
+        EXPECT_EQ(app.alert().message(), QStringList({app.text("storageCause", cause),
+                                                      app.text("databaseError", 2), database})
+                                             .join("\n\n"));
+    }
+}
+
+/// Takes the right to read the file away from the user, who may be root, until it ends.
+struct Unreadable {
+    Unreadable(const Folder& folder, const QString& name) : folder(folder), name(name)
+    {
+        chmod(qPrintable(folder.path(name)), 0);
+        if (getuid() != 0)
+            return;
+        // Root may read anything: the files become another user's, who then runs the app.
+        const QStringList files = QDir(folder.path()).entryList(QDir::Files) << ".";
+        for (const QString& file : files)
+            EXPECT_EQ(chown(qPrintable(folder.path(file)), nobody, nobody), 0);
+        EXPECT_EQ(seteuid(nobody), 0);
+    }
+    ~Unreadable()
+    {
+        if (getuid() == 0) {
+            EXPECT_EQ(seteuid(0), 0);
+            // The change of user has shut out the leak checker.
+            prctl(PR_SET_DUMPABLE, 1);
+        }
+        chmod(qPrintable(folder.path(name)), 0600);
+    }
+    Unreadable(const Unreadable&) = delete;
+    Unreadable& operator=(const Unreadable&) = delete;
+
+    static constexpr uid_t nobody = 65534;
+    const Folder& folder;
+    QString name;
+};
+
+TEST(Start, AFileThatMayNotBeReadIsNamedAndLeftAsItIs)
+{
+    for (const QString file : {"myprefs.json", "data.db"}) {
+        SCOPED_TRACE(file.toStdString());
+        AppDriver app;
+        app.openDay({.publicaciones = 4});
+        app.store().closeDB();
+        app.stop();
+        const auto files = [&] {
+            QStringList looks;
+            for (const QString& name :
+                 QDir(app.folder.path()).entryList(QDir::Files | QDir::System))
+                looks << name + ": " + QString::fromLatin1(lookOf(app.folder.path(name)).toHex());
+            return looks;
+        };
+        const QStringList before = files();
+        {
+            const Unreadable unreadable(app.folder, file);
+            app.start();
+            EXPECT_EQ(app.alertTitle(), app.text("databaseError", 1));
+            EXPECT_EQ(app.alert().message(),
+                      QStringList({app.text("storageCause", 9), app.text("databaseError", 2),
+                                   app.folder.path(file)})
+                          .join("\n\n"));
+            app.answer();
+            EXPECT_TRUE(app.gaveUp());
+        }
+        EXPECT_EQ(files(), before);
+
+        app.start();
+        EXPECT_EQ(app.alertCount(), 0);
+        EXPECT_EQ(app.textOf("pub"), "4");
+        EXPECT_EQ(app.storedDay().publicaciones, 4);
+    }
+}
+
+TEST(Causes, FollowTheSystemsErrorNumber)
+{
+    const QString file = "/data/tallyra/myprefs.json";
+    const QString folder = "/data/tallyra";
+    struct Case {
+        int error;
+        Cause written;
+        Cause read;
+        QString path;
+    };
+    for (const auto& [error, written, read, path] : {
+             Case{ENOSPC, Cause::noSpace, Cause::noSpace, {}},
+             Case{EACCES, Cause::notWritable, Cause::notReadable, {}},
+             Case{EROFS, Cause::notWritable, Cause::notWritable, folder},
+             Case{ELOOP, Cause::linkLoop, Cause::linkLoop, file},
+             Case{ENOENT, Cause::missingFolder, Cause::missingFolder, folder},
+             Case{EISDIR, Cause::notAFile, Cause::notAFile, file},
+             Case{EIO, Cause::unknown, Cause::unknown, {}},
+         }) {
+        SCOPED_TRACE(strerror(error));
+        EXPECT_EQ(failureFromErrno(error, file).cause, written);
+        EXPECT_EQ(readFailureFromErrno(error, file).cause, read);
+        if (written == read) {
+            EXPECT_EQ(failureFromErrno(error, file).path, path);
+        }
+    }
+    // Not allowed to write is the folder's doing, not allowed to read the file's.
+    EXPECT_EQ(failureFromErrno(EACCES, file).path, folder);
+    EXPECT_EQ(readFailureFromErrno(EACCES, file).path, file);
 }
 
 TEST(Files, AreTheUsersAloneWhateverTheUmask)
