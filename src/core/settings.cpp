@@ -4,13 +4,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace tallyra {
 
-void chooseServiceMode(Preferences& prefs, int mode)
+void chooseServiceMode(Preferences& prefs, ServiceMode mode)
 {
-    prefs.precuMode = mode;
-    if (mode < 1 || mode > std::ssize(modeGoalPresets))
+    prefs.precuMode = mode.row();
+    if (mode.row() > std::ssize(modeGoalPresets))
         return;
 
-    const GoalPreset& preset = modeGoalPresets.at(std::size_t(mode - 1));
+    const GoalPreset& preset = modeGoalPresets.at(std::size_t(mode.row() - 1));
     prefs.precuModePersonal = preset.month;
     prefs.precuModePersonalYear = preset.year;
     prefs.precuModePersonalActive = preset.monthShown;

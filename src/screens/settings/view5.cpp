@@ -224,8 +224,10 @@ void View5::toggleWeekStart()
 
 void View5::pickMode()
 {
-    const auto store = [this](std::optional<int> mode) {
-        myGlobal.settings().chooseMode(mode.value());
+    const auto store = [this](std::optional<int> row) {
+        // The wheel offers the modes alone.
+        if (const auto mode = ServiceMode::ofRow(row.value()))
+            myGlobal.settings().chooseMode(*mode);
         picked();
     };
     newListWheel(overlay(), {.tabla = language().list("precuMode"),
