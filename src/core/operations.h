@@ -137,6 +137,12 @@ public:
     [[nodiscard]] std::vector<Persona> orderOnLookupEnd(std::vector<Persona> studies,
                                                         std::optional<double> latitude,
                                                         std::optional<double> longitude);
+    /// The last position found, from which the nearest-first order measures.
+    void keepPosition(double latitude, double longitude)
+    {
+        store_.prefs.userLatitude = latitude;
+        store_.prefs.userLongitude = longitude;
+    }
     /// The page of the people tab that opens next.
     void choosePage(PersonasPage page) { store_.prefs.personasPage = int(page); }
 
@@ -201,6 +207,8 @@ public:
     void chooseGoal(const HourGoal& goal, int hours) { tallyra::chooseGoal(prefs_, goal, hours); }
     void nextColorSet() { applyNextColorSet(prefs_); }
     void chooseLanguage(const QString& code) { prefs_.langInUse = code; }
+    /// Keeps the fonts of the interface language.
+    void takeFontsOf(const Language& language) { takeLanguageFonts(prefs_, language); }
     /// The day screen no longer offers the tutorial.
     void tutorialSeen() { prefs_.showTutorial = false; }
 

@@ -1,5 +1,7 @@
 #include "core/settings.h"
 
+#include "core/values.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace tallyra {
@@ -15,6 +17,12 @@ void chooseServiceMode(Preferences& prefs, ServiceMode mode)
     prefs.precuModePersonalYear = preset.year;
     prefs.precuModePersonalActive = preset.monthShown;
     prefs.precuModePersonalYearActive = preset.yearShown;
+}
+
+void takeLanguageFonts(Preferences& prefs, const Language& language)
+{
+    prefs.userFontOwn = trimText(language.text("font"));
+    prefs.userFontOwnBold = trimText(language.text("fontBold"));
 }
 
 void applyNextColorSet(Preferences& prefs)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/language.h"
 #include "core/preferences.h"
 
 // The settings that change more than their own preference.
@@ -46,6 +47,9 @@ private:
 
 /// Sets the service mode, and the goals of its preset if it has one.
 void chooseServiceMode(Preferences& prefs, ServiceMode mode);
+
+/// Keeps the names of the fonts that a language is written in, or "default".
+void takeLanguageFonts(Preferences& prefs, const Language& language);
 
 /// Takes the colours of the next set; after the last comes the first.
 void applyNextColorSet(Preferences& prefs);

@@ -17,7 +17,7 @@ void View1::create()
     const QDate yesterday = clock().now().addSecs(-24 * 3600LL).date();
     drawFrame({.title = dayTitle(language(), day, today_, yesterday),
                .subtitle = weekdayName(language(), day),
-               .font = myGlobal.userFont});
+               .font = myGlobal.userFont()});
     layoutDayScreen();
 }
 
