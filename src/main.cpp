@@ -47,8 +47,7 @@ int main(int argc, char* argv[])
         // Also when nobody is there to answer.
         clock.after(myGlobal, 4s, giveUp);
     } else {
-        myGlobal.addScreens = addScreens;
-        addScreens(myGlobal);
+        myGlobal.registerScreens(addScreens);
         store.waitUntilReady();
         running = startUp(myGlobal, giveUp);
         store.storeOpened();

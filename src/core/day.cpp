@@ -57,6 +57,27 @@ void setDayTime(Preferences& prefs, Hours which, Time time)
     (which == Hours::ordinary ? prefs.hoyMinutos : prefs.hoyMinutosLDC) = time.minutes();
 }
 
+namespace {
+
+int Preferences::*countField(DayCount which)
+{
+    if (which == DayCount::placements)
+        return &Preferences::hoyPublicaciones;
+    return which == DayCount::videos ? &Preferences::hoyVideos : &Preferences::hoyRevisitas;
+}
+
+} // namespace
+
+int dayCount(const Preferences& prefs, DayCount which)
+{
+    return prefs.*countField(which);
+}
+
+void setDayCount(Preferences& prefs, DayCount which, int value)
+{
+    prefs.*countField(which) = value;
+}
+
 DayData workingCopy(const Preferences& prefs)
 {
     const Time time = dayTime(prefs, Hours::ordinary);
@@ -134,12 +155,12 @@ DayPickerOpening dayPickerOpening(const Preferences& prefs)
     return prefs.hoyGuardado ? DayPickerOpening::atOnce : DayPickerOpening::afterConfirmation;
 }
 
-bool stepDayCount(Preferences& prefs, int Preferences::*count, int direction)
+bool stepDayCount(Preferences& prefs, DayCount which, int direction)
 {
-    const int stepped = addCounts(prefs.*count, direction);
+    const int stepped = addCounts(dayCount(prefs, which), direction);
     if (stepped < 0)
         return false;
-    prefs.*count = stepped;
+    setDayCount(prefs, which, stepped);
     return true;
 }
 

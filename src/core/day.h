@@ -17,6 +17,12 @@ enum class Hours { ordinary, extra };
 /// Stops at 24:00.
 void setDayTime(Preferences& prefs, Hours which, Time time);
 
+/// The counts of a day.
+enum class DayCount { placements, videos, returnVisits };
+
+[[nodiscard]] int dayCount(const Preferences& prefs, DayCount which);
+void setDayCount(Preferences& prefs, DayCount which, int value);
+
 /// The row that the working copy stands for.
 [[nodiscard]] DayData workingCopy(const Preferences& prefs);
 /// Makes a date the active day, with every value zero and nothing to save.
@@ -46,7 +52,7 @@ enum class DayPickerOpening {
 [[nodiscard]] DayPickerOpening dayPickerOpening(const Preferences& prefs);
 /// The direction is 1 or -1, and a time moves by `minutesSkip`. False for a count that would fall
 /// below zero, and for a time that is at its end already.
-[[nodiscard]] bool stepDayCount(Preferences& prefs, int Preferences::*count, int direction);
+[[nodiscard]] bool stepDayCount(Preferences& prefs, DayCount which, int direction);
 [[nodiscard]] bool stepDayTime(Preferences& prefs, Hours which, int direction);
 
 [[nodiscard]] bool isStudyTicked(const Preferences& prefs, int id);

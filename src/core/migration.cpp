@@ -54,7 +54,7 @@ Result<NewIds> moveStudies(Connection& connection)
             return failed;
         newIds[oldId.toInt()] = newId->value(0).toInt();
     }
-    if (!connection.run(u"UPDATE personas SET estudiobiblico = '1'"_s)
+    if (!connection.run(u"UPDATE personas SET estudiobiblico = ?"_s, {schema::encoded(true)})
         || !connection.run(u"DROP TABLE estudiantes"_s))
         return failed;
     return newIds;

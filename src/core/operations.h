@@ -2,6 +2,7 @@
 
 #include "core/day.h"
 #include "core/deletion.h"
+#include "core/personOrder.h"
 #include "core/settings.h"
 #include "core/workTimer.h"
 
@@ -25,15 +26,15 @@ public:
     Result<DaySaved> save() { return saveActiveDay(store_); }
     Result<std::vector<DayData>> period() { return store_.getTablaPeriod(); }
 
-    [[nodiscard]] bool stepCount(int Preferences::*count, int direction)
+    [[nodiscard]] bool stepCount(DayCount which, int direction)
     {
-        return stepDayCount(prefs_, count, direction);
+        return stepDayCount(prefs_, which, direction);
     }
     [[nodiscard]] bool stepTime(Hours which, int direction)
     {
         return stepDayTime(prefs_, which, direction);
     }
-    void setCount(int Preferences::*count, int value) { prefs_.*count = value; }
+    void setCount(DayCount which, int value) { setDayCount(prefs_, which, value); }
     void setTime(Hours which, Time time) { setDayTime(prefs_, which, time); }
     void markChanged() { tallyra::markChanged(prefs_); }
     void toggleStudy(const std::vector<Persona>& listed, int id)
@@ -131,13 +132,19 @@ public:
     Result<bool> removeTerritory(int id) { return store_.deleteTerritorio(id); }
 
     /// Keeps the order of the study list.
-    void chooseOrder(const QString& order) { store_.prefs.filEstOrden = order; }
+    void chooseOrder(StudyOrder order) { store_.prefs.filEstOrden = storedOrder(order); }
     /// Orders the studies once the look-up for the nearest-first order has ended.
     [[nodiscard]] std::vector<Persona> orderOnLookupEnd(std::vector<Persona> studies,
                                                         std::optional<double> latitude,
                                                         std::optional<double> longitude);
+    /// The last position found, from which the nearest-first order measures.
+    void keepPosition(double latitude, double longitude)
+    {
+        store_.prefs.userLatitude = latitude;
+        store_.prefs.userLongitude = longitude;
+    }
     /// The page of the people tab that opens next.
-    void choosePage(int page) { store_.prefs.personasPage = page; }
+    void choosePage(PersonasPage page) { store_.prefs.personasPage = int(page); }
 
 private:
     Store& store_;
@@ -196,10 +203,12 @@ public:
 
     void toggleWeekStart() { tallyra::toggleWeekStart(prefs_); }
     /// Sets the service mode, and the goals of its preset if it has one.
-    void chooseMode(int mode) { chooseServiceMode(prefs_, mode); }
+    void chooseMode(ServiceMode mode) { chooseServiceMode(prefs_, mode); }
     void chooseGoal(const HourGoal& goal, int hours) { tallyra::chooseGoal(prefs_, goal, hours); }
     void nextColorSet() { applyNextColorSet(prefs_); }
     void chooseLanguage(const QString& code) { prefs_.langInUse = code; }
+    /// Keeps the fonts of the interface language.
+    void takeFontsOf(const Language& language) { takeLanguageFonts(prefs_, language); }
     /// The day screen no longer offers the tutorial.
     void tutorialSeen() { prefs_.showTutorial = false; }
 

@@ -53,6 +53,13 @@ std::vector<Persona> sortedByDistance(std::vector<Persona> persons, double latit
     });
 }
 
+const QString& storedOrder(StudyOrder order)
+{
+    if (order == StudyOrder::ascending)
+        return studyOrder::ascending;
+    return order == StudyOrder::descending ? studyOrder::descending : studyOrder::nearestFirst;
+}
+
 std::vector<Persona> inChosenOrder(std::vector<Persona> studies, const Preferences& prefs)
 {
     if (prefs.filEstOrden == studyOrder::ascending)

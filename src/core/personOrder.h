@@ -14,6 +14,11 @@ inline const QString descending = QStringLiteral("ZA");
 inline const QString nearestFirst = QStringLiteral("GPS");
 } // namespace studyOrder
 
+/// The orders that the user may choose for the study list.
+enum class StudyOrder { ascending, descending, nearestFirst };
+/// Its value of `filEstOrden`.
+[[nodiscard]] const QString& storedOrder(StudyOrder order);
+
 /// By the bytes of the name, with a to z taken as capitals.
 [[nodiscard]] std::vector<Persona> sortedByName(std::vector<Persona> persons);
 /// By the bytes of the name as it is stored, so that A to Z come before a to z.

@@ -21,6 +21,9 @@ struct ClockDigits {
     bool operator==(const ClockDigits&) const = default;
 };
 
+/// The pages of the people tab's advanced mode, as `personasPage` numbers them.
+enum class PersonasPage { studies = 1, returnVisits, territories };
+
 /// One field for each key of myprefs.json, under the key's own name. The first-run values and the
 /// ranges are in one table in preferences.cpp.
 struct Preferences : Colors {

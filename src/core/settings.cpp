@@ -1,20 +1,28 @@
 #include "core/settings.h"
 
+#include "core/values.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace tallyra {
 
-void chooseServiceMode(Preferences& prefs, int mode)
+void chooseServiceMode(Preferences& prefs, ServiceMode mode)
 {
-    prefs.precuMode = mode;
-    if (mode < 1 || mode > std::ssize(modeGoalPresets))
+    prefs.precuMode = mode.row();
+    if (mode.row() > std::ssize(modeGoalPresets))
         return;
 
-    const GoalPreset& preset = modeGoalPresets.at(std::size_t(mode - 1));
+    const GoalPreset& preset = modeGoalPresets.at(std::size_t(mode.row() - 1));
     prefs.precuModePersonal = preset.month;
     prefs.precuModePersonalYear = preset.year;
     prefs.precuModePersonalActive = preset.monthShown;
     prefs.precuModePersonalYearActive = preset.yearShown;
+}
+
+void takeLanguageFonts(Preferences& prefs, const Language& language)
+{
+    prefs.userFontOwn = trimText(language.text("font"));
+    prefs.userFontOwnBold = trimText(language.text("fontBold"));
 }
 
 void applyNextColorSet(Preferences& prefs)

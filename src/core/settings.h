@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/language.h"
 #include "core/preferences.h"
 
 // The settings that change more than their own preference.
@@ -24,8 +25,31 @@ inline constexpr std::array<GoalPreset, 6> modeGoalPresets{{
     {160, 1760, true, true},
 }};
 
+/// A service mode: a row of the list of their names, from 1, the ordinary publisher, to 9.
+class ServiceMode {
+public:
+    static constexpr int count = 9;
+
+    /// None for a row that names no mode.
+    [[nodiscard]] static constexpr std::optional<ServiceMode> ofRow(int row)
+    {
+        if (row < 1 || row > count)
+            return std::nullopt;
+        return ServiceMode(row);
+    }
+    [[nodiscard]] constexpr int row() const { return row_; }
+
+private:
+    constexpr explicit ServiceMode(int row) : row_(row) {}
+
+    int row_;
+};
+
 /// Sets the service mode, and the goals of its preset if it has one.
-void chooseServiceMode(Preferences& prefs, int mode);
+void chooseServiceMode(Preferences& prefs, ServiceMode mode);
+
+/// Keeps the names of the fonts that a language is written in, or "default".
+void takeLanguageFonts(Preferences& prefs, const Language& language);
 
 /// Takes the colours of the next set; after the last comes the first.
 void applyNextColorSet(Preferences& prefs);

@@ -31,12 +31,11 @@ private:
 };
 
 /// A scene's name together with the params that its screen reads, so that it is handed no others.
+/// It is made only from a literal: a plain name never turns into one that carries params.
 template <class Params>
 class SceneOf : public SceneName {
 public:
     consteval explicit SceneOf(const char* name) : SceneName(name) {}
-    /// The same scene as a plain name that is declared where the screen's params cannot be seen.
-    consteval explicit SceneOf(SceneName name) : SceneName(name) {}
 };
 
 /// One screen's life: created once, then shown and hidden any number of times, then destroyed.

@@ -34,8 +34,8 @@ void addScreens(MyGlobal& myGlobal)
     // Month and service year
     addScreen<View2>(myGlobal, view2Scene);
     addScreen<View3>(myGlobal, view3Scene);
-    addScreen<MonthEditor>(myGlobal, addMonthScene, MonthEditor::Mode::add);
-    addScreen<MonthEditor>(myGlobal, editMonthScene, MonthEditor::Mode::edit);
+    addScreen<AddMonth>(myGlobal, addMonthScene);
+    addScreen<EditMonth>(myGlobal, editMonthScene);
 
     // People
     addScreen<AddEstudianteSimple>(myGlobal, addEstudianteSimpleScene);

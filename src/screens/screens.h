@@ -15,15 +15,16 @@ namespace tallyra {
 // named with the type of its params, so that no other params reach it.
 
 // Day
-inline constexpr SceneOf<View1::Params> view1Scene{tabScenes[0]};
+inline constexpr SceneOf<View1::Params> view1Scene{"view1"};
+static_assert(view1Scene == dayTabScene, "the day screen is the first tab's");
 inline constexpr SceneName seleccionaDia1Scene{"seleccionaDia1"};
 inline constexpr SceneName seleccionaEstudiantesScene{"seleccionaEstudiantes"};
 
 // Month and service year
 inline constexpr SceneName view2Scene = tabScenes[1];
 inline constexpr SceneName view3Scene = tabScenes[2];
-inline constexpr SceneOf<MonthEditor::AddParams> addMonthScene{"addMonth"};
-inline constexpr SceneOf<MonthEditor::EditParams> editMonthScene{"editMonth"};
+inline constexpr SceneOf<AddMonth::Params> addMonthScene{"addMonth"};
+inline constexpr SceneOf<EditMonth::Params> editMonthScene{"editMonth"};
 
 // People
 inline constexpr SceneOf<AddEstudianteSimple::Params> addEstudianteSimpleScene{

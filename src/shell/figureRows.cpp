@@ -49,7 +49,7 @@ Text& FigureRows::drawLabel(const Image& icon, const QString& label, double maxW
 {
     return parent_.add<Text>({.text = label,
                               .at = icon.pos() + QPointF(0, 0.65 * icon.height()),
-                              .font = myGlobal_.userFont,
+                              .font = myGlobal_.userFont(),
                               .fontSize = std::floor(myGlobal_.prefs().userFontSize * unit_),
                               .color = myGlobal_.prefs().userFontColor,
                               .maxWidth = maxWidth});

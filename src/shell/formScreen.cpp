@@ -22,7 +22,7 @@ void FormScreen::takeOpening(const Opening& opening)
 {
     if (!opening.escena.isEmpty())
         wayBack = {opening.escena, opening.slide};
-    if (opening.destroy)
+    if (opening.destroy || removesHiddenAlways())
         myGlobal.scenes.removeHidden();
 }
 
@@ -67,8 +67,8 @@ FormColumn FormScreen::newColumn(const std::optional<Font>& font, std::optional<
 {
     return FormColumn({.width = stage().width(),
                        .unit = unit.value_or(this->unit()),
-                       .font = font.value_or(myGlobal.userFont),
-                       .sectionFont = myGlobal.userFontBold,
+                       .font = font.value_or(myGlobal.userFont()),
+                       .sectionFont = myGlobal.userFontBold(),
                        .titleColor = titleColor(),
                        .shadows = prefs.efecto3D});
 }

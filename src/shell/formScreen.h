@@ -28,20 +28,24 @@ public:
 
     using Screen::Screen;
 
-    /// Removes the hidden screens only if the params ask.
+    /// Removes the hidden screens only if the params ask, or the form always does, and then in
+    /// `takeOpening`.
     void didShow() override {}
     /// Keeps what was typed and switched, and the place to which the form was scrolled.
     void reCreate() override;
 
 protected:
-    /// Takes the opening of the latest showing's params, if any came.
+    /// Takes the opening of the latest showing's params, if any came, and removes the hidden
+    /// screens if it asks or the form always does.
     template <class Params>
     void takeOpening()
     {
-        if (const auto* given = paramsAs<Params>())
-            takeOpening(given->opening);
+        const auto* given = paramsAs<Params>();
+        takeOpening(given != nullptr ? given->opening : Opening{});
     }
     void takeOpening(const Opening& opening);
+    /// Whether the form removes the hidden screens once shown, whatever its opening asks.
+    [[nodiscard]] virtual bool removesHiddenAlways() const { return false; }
 
     /// The done button. The keyboard focus has been released, so the texts are complete.
     virtual void save() = 0;

@@ -36,7 +36,7 @@ std::vector<TabBar::Tab> MyGlobal::tabs(const QString& dayIcon, const QString& s
     int number = 0;
     for (TabBar::Tab& tab : all) {
         tab.id = u"tab%1"_s.arg(++number);
-        tab.font = userFont;
+        tab.font = userFont_;
         tab.selected = number == selected;
         tab.onPress = [this, number] { scenes.goTo(tabScenes.at(number - 1)); };
     }
@@ -45,22 +45,22 @@ std::vector<TabBar::Tab> MyGlobal::tabs(const QString& dayIcon, const QString& s
 
 void MyGlobal::buildTabBar()
 {
-    tabBar = zynnewTabBar(stage.barLayer(),
-                          {.buttons = tabs(u"images/day_off_.png"_s, u"images/day_on_.png"_s, 1, 1),
+    tabBar_ = zynnewTabBar(
+        stage.barLayer(), {.buttons = tabs(u"images/day_off_.png"_s, u"images/day_on_.png"_s, 1, 1),
                            .bottomLine = true});
-    stage.onResize(*tabBar, [this] {
-        const int highlighted = tabBar->selected();
-        tabBar->recreate(stage.height() - 50);
-        tabBar->setSelected(highlighted);
+    stage.onResize(*tabBar_, [this] {
+        const int highlighted = tabBar_->selected();
+        tabBar_->recreate(stage.height() - 50);
+        tabBar_->setSelected(highlighted);
     });
 }
 
 void MyGlobal::mainChangeButtons0(std::optional<int> day, int sel)
 {
     const QString icon = u"images/"_s + QString::number(day.value_or(prefs().activeDay));
-    tabBar->changeButtons(tabs(icon + u"_off_.png"_s, icon + u"_on_blue_.png"_s,
-                               prefs().personasPage,
-                               sel >= 1 && sel < settingsTab ? sel : settingsTab));
+    tabBar_->changeButtons(tabs(icon + u"_off_.png"_s, icon + u"_on_blue_.png"_s,
+                                prefs().personasPage,
+                                sel >= 1 && sel < settingsTab ? sel : settingsTab));
 }
 
 } // namespace tallyra

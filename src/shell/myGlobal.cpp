@@ -60,17 +60,23 @@ Font fontNamed(const QString& name, const Font& fallback)
 
 MyGlobal::MyGlobal(Stage& stageToUse, const QString& documentsFolder)
     : store_(documentsFolder), stage(stageToUse),
-      helpWebsite(linkOrGuide(buildSettings::helpUrl, u"help"_s)),
-      helpWebsite2(linkOrGuide(buildSettings::newsUrl, u"news"_s)),
-      helpWebsite3(linkOrGuide(buildSettings::translateUrl, u"translate"_s)),
-      helpWebsite4(buildSettings::videosUrl), scenes(stage)
+      helpWebsite_(linkOrGuide(buildSettings::helpUrl, u"help"_s)),
+      helpWebsite2_(linkOrGuide(buildSettings::newsUrl, u"news"_s)),
+      helpWebsite3_(linkOrGuide(buildSettings::translateUrl, u"translate"_s)),
+      helpWebsite4_(buildSettings::videosUrl), scenes(stage)
 {
     store_.onLinkSetAside([this](const SetAsideLink& link) { showSetAsideLink(link); });
 }
 
 MyGlobal::~MyGlobal()
 {
-    tabBar.remove();
+    tabBar_.remove();
+}
+
+void MyGlobal::registerScreens(std::function<void(MyGlobal&)> addScreens)
+{
+    addScreens_ = std::move(addScreens);
+    addScreens_(*this);
 }
 
 Result<> MyGlobal::savePreferences()
@@ -87,12 +93,11 @@ void MyGlobal::endStart()
 
 void MyGlobal::ajustaFont()
 {
-    store_.prefs.userFontOwn = trimText(language().text("font"));
-    store_.prefs.userFontOwnBold = trimText(language().text("fontBold"));
+    settings().takeFontsOf(language());
     if (const Result<> saved = savePreferences(); !saved)
         showSaveError(saved.failure());
-    userFont = fontNamed(prefs().userFontOwn, systemFont);
-    userFontBold = fontNamed(prefs().userFontOwnBold, systemFontBold);
+    userFont_ = fontNamed(prefs().userFontOwn, systemFont);
+    userFontBold_ = fontNamed(prefs().userFontOwnBold, systemFontBold);
 
     const auto entry = [this](int item) { return language().text("editMenu", item); };
     stage.setEditMenu({entry(1), entry(2), entry(3), entry(4), entry(5), entry(6), entry(7)});
@@ -145,8 +150,7 @@ void MyGlobal::gpsMiPocision()
             Alert::show(stage, *this,
                         {u"No GPS Signal or GPS error"_s, u"Can't sync with GPS."_s, {u"Okay"_s}});
 
-        store_.prefs.userLatitude = position.latitude;
-        store_.prefs.userLongitude = position.longitude;
+        people().keepPosition(position.latitude, position.longitude);
         if (const Result<> saved = savePreferences(); !saved)
             showSaveError(saved.failure());
         return !good;

@@ -38,9 +38,13 @@ public:
     void endStart();
 
     /// Takes the fonts of the interface language, and its texts for the platform's own menus. It
-    /// also stores the fonts' names in the preferences and saves them, telling the user when that
+    /// also keeps the fonts' names in the preferences and saves them, telling the user when that
     /// fails.
     void ajustaFont();
+    [[nodiscard]] const Font& userFont() const { return userFont_; }
+    [[nodiscard]] const Font& userFontBold() const { return userFontBold_; }
+    [[nodiscard]] const Font& userNumFont() const { return userNumFont_; }
+    [[nodiscard]] const Font& userNumFontBold() const { return userNumFontBold_; }
     /// Sets the control theme and, under the iOS-style one, the status bar.
     void applyTheme();
 
@@ -58,33 +62,48 @@ public:
     void mainChangeButtons3(std::optional<int> day = {}) { mainChangeButtons0(day, 3); }
     void mainChangeButtons4(std::optional<int> day = {}) { mainChangeButtons0(day, 4); }
     void mainChangeButtons5(std::optional<int> day = {}) { mainChangeButtons0(day, 5); }
-    void mainTabBarsetSelected(int tab) const { tabBar->setSelected(tab); }
+    void mainTabBarsetSelected(int tab) const { tabBar_->setSelected(tab); }
+    /// None until it is built.
+    [[nodiscard]] const ZynTabBar* tabBar() const { return tabBar_.get(); }
 
     /// Asked when needed, so that start-up does not load the positioning service.
     [[nodiscard]] bool gpsEnabled() const { return stage.device().offersLocation(); }
-    /// Listens until a good fix has been stored in `userLatitude` and `userLongitude`.
+    /// Listens until a good fix has been kept in `userLatitude` and `userLongitude`, saving each
+    /// fix that it is given.
     void gpsMiPocision();
     [[nodiscard]] bool isMobile() const { return stage.device().isOnMobileNetwork(); }
 
-    /// The app keeps no log.
-    static void myprint(const auto&... /*values*/) {}
+    /// Online help.
+    [[nodiscard]] const QString& helpWebsite() const { return helpWebsite_; }
+    /// What is new.
+    [[nodiscard]] const QString& helpWebsite2() const { return helpWebsite2_; }
+    /// Help with translations.
+    [[nodiscard]] const QString& helpWebsite3() const { return helpWebsite3_; }
+    /// The video channel.
+    [[nodiscard]] const QString& helpWebsite4() const { return helpWebsite4_; }
+
+    /// Registers the screens, and keeps the means to register them on a copy of the app, such as
+    /// the one that the tutorial's pictures are taken of. The layer above the shell hands it over
+    /// at start-up.
+    void registerScreens(std::function<void(MyGlobal&)> addScreens);
 
     Stage& stage;
-    Ref<ZynTabBar> tabBar;
-    /// Registers the screens on a copy of the app, such as the one that the tutorial's pictures
-    /// are taken of. The layer above the shell hands it over at start-up.
-    std::function<void(MyGlobal&)> addScreens;
 
-    Font userFont = systemFont;
-    Font userFontBold = systemFontBold;
-    Font userNumFont = systemFont;
-    Font userNumFontBold = systemFontBold;
+private:
+    Ref<ZynTabBar> tabBar_;
+    std::function<void(MyGlobal&)> addScreens_;
 
-    QString helpWebsite;  ///< Online help.
-    QString helpWebsite2; ///< What is new.
-    QString helpWebsite3; ///< Help with translations.
-    QString helpWebsite4; ///< The video channel.
+    Font userFont_ = systemFont;
+    Font userFontBold_ = systemFontBold;
+    Font userNumFont_ = systemFont;
+    Font userNumFontBold_ = systemFontBold;
 
+    QString helpWebsite_;
+    QString helpWebsite2_;
+    QString helpWebsite3_;
+    QString helpWebsite4_;
+
+public:
     /// Last, so that the screens go before what they use.
     SceneManager scenes;
 

@@ -34,7 +34,7 @@ void Screen::drawFrame(const Frame& frame)
     body_ = &view().addGroup();
     navBar_ = &newNavigationBar(view(), {.title = frame.title,
                                          .subtitle = frame.subtitle,
-                                         .font = frame.font.value_or(myGlobal.userFontBold),
+                                         .font = frame.font.value_or(myGlobal.userFontBold()),
                                          .titleColor = prefs.userNavBarFontColor,
                                          .backgroundColor = prefs.userNavBarBackGroundColor,
                                          .bottomLine = true,
@@ -59,14 +59,14 @@ void Screen::drawEmptyState(const QString& title, const QString& message,
     const double middle = stage().width() / 2;
     body().add<Text>({.text = title,
                       .at = {middle, std::min(125.0, messageTop - 35)},
-                      .font = myGlobal.userFont,
+                      .font = myGlobal.userFont(),
                       .fontSize = 25,
                       .color = prefs.userFontColor,
                       .maxWidth = stage().width() - 20});
     body().add<Text>({.text = message,
                       .at = {middle, messageTop},
                       .anchor = anchor::top,
-                      .font = myGlobal.userFont,
+                      .font = myGlobal.userFont(),
                       .fontSize = 14,
                       .color = prefs.userFontColor,
                       .wrapWidth = 310,
@@ -155,7 +155,7 @@ WheelStyle Screen::wheelStyle() const
     return {.backgroundColor = prefs.userBackGroundColor,
             .cancelar = true,
             .buttonTitle = text("done"),
-            .font = myGlobal.userFont};
+            .font = myGlobal.userFont()};
 }
 
 } // namespace tallyra

@@ -144,21 +144,37 @@ private:
     bool unread_ = false;
 };
 
-/// Registers a screen under its name. Further arguments go to its constructor.
+namespace detail {
 template <class T, class... Arguments>
-void addScreen(MyGlobal& myGlobal, SceneName name, Arguments... arguments)
+void registerScreen(MyGlobal& myGlobal, SceneName name, Arguments... arguments)
 {
     myGlobal.scenes.add(name,
                         [=, &myGlobal] { return std::make_unique<T>(myGlobal, arguments...); });
 }
+} // namespace detail
 
-/// The same under a name that carries params: those that the screen reads, if it declares them.
+/// Registers a screen that reads no params under its name. Further arguments go to its
+/// constructor.
+template <class T, class... Arguments>
+void addScreen(MyGlobal& myGlobal, SceneName name, Arguments... arguments)
+{
+    static_assert(
+        !requires { typename T::Params; },
+        "A screen that reads params is registered under a name that carries them.");
+    detail::registerScreen<T>(myGlobal, name, arguments...);
+}
+
+/// Registers a screen under a name that carries the params that it reads, and no others.
 template <class T, class Params, class... Arguments>
 void addScreen(MyGlobal& myGlobal, SceneOf<Params> name, Arguments... arguments)
 {
+    static_assert(
+        requires { typename T::Params; },
+        "A name that carries params is given to a screen that reads them.");
     if constexpr (requires { typename T::Params; })
-        static_assert(std::is_same_v<typename T::Params, Params>, "a screen reads its own params");
-    addScreen<T>(myGlobal, SceneName(name), arguments...);
+        static_assert(std::is_same_v<typename T::Params, Params>,
+                      "A screen is registered under a name that carries its own params.");
+    detail::registerScreen<T>(myGlobal, name, arguments...);
 }
 
 } // namespace tallyra

@@ -255,7 +255,7 @@ void TutorialOverlay::imprimeTexto(const QString& title, const QString& body, do
                                   .text = title,
                                   .at = {0, titleOffset * pictureSize_.height()},
                                   .anchor = anchor::top,
-                                  .font = myGlobal_.userFont,
+                                  .font = myGlobal_.userFont(),
                                   .fontSize = 25 * unit_,
                                   .color = titleColor,
                                   .maxWidth = stage().width() - 2 * textMargin * unit_});
@@ -264,7 +264,7 @@ void TutorialOverlay::imprimeTexto(const QString& title, const QString& body, do
                                  .text = body,
                                  .at = {0, bodyTop},
                                  .anchor = anchor::top,
-                                 .font = myGlobal_.userFont,
+                                 .font = myGlobal_.userFont(),
                                  .fontSize = 16 * unit_,
                                  .color = colors::white,
                                  .wrapWidth = pictureSize_.width(),

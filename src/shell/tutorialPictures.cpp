@@ -158,7 +158,7 @@ void TutorialPictures::makeNext()
 bool TutorialPictures::startCopy()
 {
     copy_ = std::make_unique<Copy>(myGlobal_);
-    if (!copy_->folder.isValid() || !myGlobal_.addScreens)
+    if (!copy_->folder.isValid() || !myGlobal_.addScreens_)
         return false;
 
     Preferences prefs = Preferences::firstRun();
@@ -176,8 +176,7 @@ bool TutorialPictures::startCopy()
     file.close();
 
     MyGlobal& copy = copy_->myGlobal;
-    copy.addScreens = myGlobal_.addScreens;
-    copy.addScreens(copy);
+    copy.registerScreens(myGlobal_.addScreens_);
     if (!startUp(copy, [] {}) || !storeSampleRecords(copy.store_, copy_->clock.today()))
         return false;
     // The tutorial aims at a navigation bar under the status bar, and a little above our

@@ -1,23 +1,61 @@
-// Code that the compiler must refuse. Each case is built on its own and is expected to fail; the
-// case `accepted` is the same code done right, and builds.
+// Code that the compiler must refuse. Each case is built on its own, and its test passes only when
+// the build fails with the error that tests/CMakeLists.txt expects of it; the case `accepted` is
+// the same code done right, and builds.
 
+#if defined(REFUSED_includeAgainstTheArrow)
+// Built as a part of the widgets, which know nothing of the stored data.
+#include "core/store.h"
+#include "widgets/calendar.h"
+#else
 #include "screens/screens.h"
+#include "screens/settings/about.h"
 
 namespace tallyra {
 
-void goOn(SceneManager& scenes, [[maybe_unused]] const char* typed)
+void goOn(MyGlobal& myGlobal, [[maybe_unused]] const char* typed)
 {
 #if defined(REFUSED_nameAsText)
-    scenes.goTo("addMonht");
+    myGlobal.scenes.goTo("addMonht");
 #elif defined(REFUSED_nameFromARun)
-    scenes.goTo(SceneName(typed));
+    myGlobal.scenes.goTo(SceneName(typed));
 #elif defined(REFUSED_paramsOfAnother)
-    scenes.goTo(addMonthScene, Slide::left, MonthEditor::EditParams{.mes = 12, .year = 2017});
+    myGlobal.scenes.goTo(addMonthScene, Slide::left,
+                         MonthEditor::EditParams{.mes = 12, .year = 2017});
+#elif defined(REFUSED_paramsForAnyName)
+    constexpr SceneOf<EditEstudianteSimple::Params> wrong{aboutScene};
+    myGlobal.scenes.goTo(wrong, Slide::left, {});
+#elif defined(REFUSED_readerUnderAPlainName)
+    addScreen<View1>(myGlobal, aboutScene, std::make_shared<View1::Builds>());
+#elif defined(REFUSED_editorOfTheOtherKind)
+    addScreen<EditMonth>(myGlobal, addMonthScene);
+#elif defined(REFUSED_editorInAnyMode)
+    addScreen<MonthEditor>(myGlobal, addMonthScene, MonthEditor::Mode::edit);
+#elif defined(REFUSED_setCountOfAnother)
+    myGlobal.days().setCount(&Preferences::periodYear, 1);
+#elif defined(REFUSED_stepCountOfAnother)
+    std::ignore = myGlobal.days().stepCount(&Preferences::periodYear, 1);
+#elif defined(REFUSED_orderAsText)
+    myGlobal.people().chooseOrder(QStringLiteral("x"));
+#elif defined(REFUSED_modeAsNumber)
+    myGlobal.settings().chooseMode(42);
+#elif defined(REFUSED_pageAsNumber)
+    myGlobal.people().choosePage(2);
+#elif defined(REFUSED_settingNotPlain)
+    myGlobal.settings().set(&Preferences::precuMode, 3);
 #else
-    scenes.goTo(addMonthScene, Slide::left, {.listaMeses = {{2017, 12}}});
-    scenes.goTo(editMonthScene, Slide::left, {.mes = 12, .year = 2017});
-    scenes.goTo(view3Scene);
+    myGlobal.scenes.goTo(addMonthScene, Slide::left, {.listaMeses = {{2017, 12}}});
+    myGlobal.scenes.goTo(editMonthScene, Slide::left, {.mes = 12, .year = 2017});
+    myGlobal.scenes.goTo(view3Scene);
+    addScreen<About>(myGlobal, aboutScene);
+    addScreen<EditMonth>(myGlobal, editMonthScene);
+    myGlobal.days().setCount(DayCount::videos, 1);
+    std::ignore = myGlobal.days().stepCount(DayCount::returnVisits, 1);
+    myGlobal.people().chooseOrder(StudyOrder::descending);
+    myGlobal.settings().chooseMode(ServiceMode::ofRow(4).value());
+    myGlobal.people().choosePage(PersonasPage::returnVisits);
+    myGlobal.settings().set(&Preferences::minutesSkip, 3);
 #endif
 }
 
 } // namespace tallyra
+#endif

@@ -21,10 +21,18 @@ TEST(ServiceMode, OnlyTheFirstSixModesSetTheGoals)
         auto goals = std::tie(prefs.precuModePersonal, prefs.precuModePersonalYear,
                               prefs.precuModePersonalActive, prefs.precuModePersonalYearActive);
         goals = own;
-        chooseServiceMode(prefs, mode);
+        chooseServiceMode(prefs, present(ServiceMode::ofRow(mode)));
         EXPECT_EQ(prefs.precuMode, mode);
         EXPECT_EQ(Goals(goals), expected) << "mode " << mode;
     }
+}
+
+TEST(ServiceMode, IsOneOfTheNineRows)
+{
+    for (const int row : {0, -1, 10})
+        EXPECT_FALSE(ServiceMode::ofRow(row)) << row;
+    for (const int row : {1, 9})
+        EXPECT_EQ(present(ServiceMode::ofRow(row)).row(), row);
 }
 
 TEST(ColorSets, AStoredNumberThatNamesNoEarlierSetIsFollowedByTheFirst)

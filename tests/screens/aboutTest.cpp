@@ -64,8 +64,8 @@ TEST_F(AboutScreen, EachLinkOpensItsAddressButADragOpensNone)
 
     const MyGlobal& links = app.myGlobal();
     EXPECT_THAT(app.device.urls,
-                ElementsAre(links.helpWebsite, buildSettings::makerUrl, links.helpWebsite3,
-                            links.helpWebsite3, buildSettings::iconSetUrl));
+                ElementsAre(links.helpWebsite(), buildSettings::makerUrl, links.helpWebsite3(),
+                            links.helpWebsite3(), buildSettings::iconSetUrl));
 }
 
 TEST_F(AboutScreen, TheColumnScrollsToItsLastItemAtEverySize)

@@ -324,16 +324,19 @@ TEST_P(NameAndNotesForms, AddingANameThatIsStoredReplacesItsNotes)
     EXPECT_THAT(stored(), ElementsAre("North/new"));
 }
 
-TEST_P(NameAndNotesForms, AnEditStaysOpenUntilItIsStored)
+TEST_P(NameAndNotesForms, AnEditStaysOpenUntilItIsStoredAndNamesWhatStopsIt)
 {
     openEditForm();
     enter("name", "South");
     app.rotate();
-    app.folder.refuseWrites(subject.table);
+    auto otherProgram = std::make_optional<Connection>(app.folder.path("data.db"));
+    must(otherProgram->run("BEGIN EXCLUSIVE"));
     app.tap("rightButton");
+    EXPECT_EQ(app.alert().message(),
+              app.text("storageCause", 3) + "\n\n" + app.folder.path("data.db"));
     expectNotice(app.text("saveError", 1));
 
-    app.folder.refuseWrites(subject.table, false);
+    otherProgram.reset();
     app.tap("rightButton");
     EXPECT_EQ(app.screen(), view1Scene);
     EXPECT_THAT(stored(), ElementsAre("South/old"));

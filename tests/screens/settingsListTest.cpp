@@ -289,8 +289,8 @@ TEST_F(SettingsList, EachLinkOpensItsAddress)
     for (const char* label : {"What's New", "Help", "Help Translate", "Video Channel"})
         tapRow(label);
     const MyGlobal& links = app.myGlobal();
-    EXPECT_THAT(app.device.urls, ElementsAre(links.helpWebsite2, links.helpWebsite,
-                                             links.helpWebsite3, links.helpWebsite4));
+    EXPECT_THAT(app.device.urls, ElementsAre(links.helpWebsite2(), links.helpWebsite(),
+                                             links.helpWebsite3(), links.helpWebsite4()));
 
     for (const QUrl url : app.device.urls) {
         if (!url.isLocalFile())

@@ -1,6 +1,8 @@
 #include "platform/textInput.h"
 #include "testing.h"
 
+#include <sys/stat.h>
+
 namespace tallyra {
 namespace {
 
@@ -47,6 +49,27 @@ TEST_F(StudyForms, ANewStudyIsStoredTrimmedAndListedAsTyped)
                                   .estudiobiblico = true,
                                   .historia = "Café\n한",
                                   .rutarevistas = false}));
+}
+
+TEST_F(StudyForms, StoringAStudyWritesNoPreferences)
+{
+    // A save writes a new file and renames it over the last, and writes nothing when the file
+    // holds the preferences already: here it would write what an earlier save failed to.
+    const auto prefsFile = [this] {
+        struct stat status {};
+        EXPECT_EQ(stat(qPrintable(app.folder.path("myprefs.json")), &status), 0);
+        return status.st_ino;
+    };
+    openAddForm();
+    typeInto("_nombre", "Ana");
+    app.prefs().minutesSkip = 7;
+    const ino_t before = prefsFile();
+    app.tap("rightButton");
+    openEditForm(1);
+    typeInto("_nombre", "h");
+    app.tap("rightButton");
+    EXPECT_EQ(stored(1).nombre, "Anah");
+    EXPECT_EQ(prefsFile(), before);
 }
 
 TEST_F(StudyForms, ABlankNameIsRefusedAndCancelStoresNothing)

@@ -264,12 +264,12 @@ TEST_F(Shell, ASizeChangeMovesTheTabBarAndKeepsItsHighlight)
     app.tap("tab2");
     app.open(view1Scene);
     app.rotate();
-    EXPECT_EQ(app.myGlobal().tabBar->selected(), 1);
-    EXPECT_EQ(app.myGlobal().tabBar->frame(), QRectF(0, 310, 640, 52));
+    EXPECT_EQ(app.myGlobal().tabBar()->selected(), 1);
+    EXPECT_EQ(app.myGlobal().tabBar()->frame(), QRectF(0, 310, 640, 52));
 
     app.tap("tab2");
     app.rotate();
-    EXPECT_EQ(app.myGlobal().tabBar->selected(), 2);
+    EXPECT_EQ(app.myGlobal().tabBar()->selected(), 2);
 }
 
 TEST_F(Shell, TheRelayScreenBuildsAScreenAfresh)

@@ -21,8 +21,7 @@ void AppDriver::start()
 {
     gaveUp_ = false;
     myGlobal_ = std::make_unique<MyGlobal>(stage(), folder.path());
-    myGlobal_->addScreens = addScreens;
-    addScreens(*myGlobal_);
+    myGlobal_->registerScreens(addScreens);
     std::ignore = startUp(*myGlobal_, [this] { gaveUp_ = true; });
     advance(0ms);
 }

@@ -36,9 +36,9 @@ DayRows::DayRows(Node& parent, Options options)
     hoursButtons_ = &addGroup();
 
     drawHeading(placements, u"images/books_orange_.png"_s, language.text("textPublicaciones"));
-    drawCountRow(placements, u"pub"_s, &Preferences::hoyPublicaciones);
+    drawCountRow(placements, u"pub"_s, DayCount::placements);
     drawHeading(videos, u"images/video_2_orange_.png"_s, language.text("textVideos"));
-    drawCountRow(videos, u"vid"_s, &Preferences::hoyVideos);
+    drawCountRow(videos, u"vid"_s, DayCount::videos);
     drawHeading(hours, u"images/horas_orange_.png"_s, language.text("textHoras"));
     time_ = drawTimeRow(hours, u""_s, Hours::ordinary);
     drawTimer(hours);
@@ -48,7 +48,7 @@ DayRows::DayRows(Node& parent, Options options)
         extraTime_ = drawTimeRow(extraHours, u"LDC"_s, Hours::extra);
     }
     drawHeading(returnVisits, u"images/revisita_orange_.png"_s, language.text("textRevisitas"));
-    drawCountRow(returnVisits, u"rev"_s, &Preferences::hoyRevisitas);
+    drawCountRow(returnVisits, u"rev"_s, DayCount::returnVisits);
     drawHeading(studies, u"images/eb_orange_.png"_s, language.text("textEb"));
     drawStudiesRow(studies);
 }
@@ -56,7 +56,7 @@ DayRows::DayRows(Node& parent, Options options)
 void DayRows::refresh(bool timerAvailable)
 {
     for (const auto& [count, text] : counts_)
-        text->setText(QString::number(prefs_.*count));
+        text->setText(QString::number(dayCount(prefs_, count)));
     studies_->setText(QString::number(prefs_.hoyEstudiantes.size()));
     time_.show(dayTime(prefs_, Hours::ordinary));
     if (extraTime_)

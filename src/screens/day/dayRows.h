@@ -10,7 +10,7 @@ namespace tallyra {
 /// timer in place of the hours' buttons.
 class DayRows : public Node {
 public:
-    using Count = int Preferences::*;
+    using Count = DayCount;
 
     struct Options {
         const MyGlobal& myGlobal;

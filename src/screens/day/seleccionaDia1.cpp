@@ -41,14 +41,14 @@ void SeleccionaDia1::drawCalendar()
         .monthNames = language().list("monthsNames"),
         .boxColor = prefs.userBackGroundColor,
         .boxTextColor = prefs.userFontColor,
-        .boxFont = myGlobal.userFont,
+        .boxFont = myGlobal.userFont(),
         .boxFontSize = 12,
         .boxLittleFontSize = 8,
         .cellColor = prefs.userBackGroundColor,
         .cellWeekEndColor = prefs.userCalendarColorEnd,
         .cellOtherColor = prefs.userBackGroundColor,
         .cellTextColor = prefs.userFontColor,
-        .cellFont = myGlobal.userFont,
+        .cellFont = myGlobal.userFont(),
         .hideOtherMonthDays = true,
         .hideMonthLittleNames = true,
         .linesColor = prefs.userLineColor,
@@ -82,7 +82,7 @@ void SeleccionaDia1::drawSelection(Node& marks, QSizeF cell) const
     marks.add<Text>({.id = u"selectedDay"_s,
                      .text = QString::number(selected_.day()),
                      .at = frame.center(),
-                     .font = myGlobal.userFontBold,
+                     .font = myGlobal.userFontBold(),
                      .fontSize = 30 * unit(),
                      .color = prefs.userCalendarColorTextSelect,
                      .maxWidth = cell.width()});
@@ -107,10 +107,10 @@ void SeleccionaDia1::drawStoredDay(Node& marks, QSizeF cell, const DayData& day)
 
     if (!day.time().isZero()) {
         drawIcon(u"images/horas_orange_.png"_s);
-        drawTime(day.time(), myGlobal.userFont);
+        drawTime(day.time(), myGlobal.userFont());
     } else if (prefs.ldc && !day.extraTime().isZero()) {
         drawIcon(u"images/ldc2_orange.png"_s);
-        drawTime(day.extraTime(), myGlobal.userNumFont);
+        drawTime(day.extraTime(), myGlobal.userNumFont());
     } else {
         drawIcon(u"images/pen_orange_.png"_s);
     }

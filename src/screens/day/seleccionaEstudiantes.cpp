@@ -39,7 +39,7 @@ void SeleccionaEstudiantes::drawRow(Node& group, int row)
     drawCheckRow(group,
                  {.text = study.nombre,
                   .at = {16 * unit(), 0},
-                  .font = myGlobal.userFont,
+                  .font = myGlobal.userFont(),
                   .fontSize = 15 + 5 * unit()},
                  isStudyTicked(prefs, study.id));
 }

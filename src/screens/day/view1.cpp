@@ -17,7 +17,7 @@ void View1::create()
     const QDate yesterday = clock().now().addSecs(-24 * 3600LL).date();
     drawFrame({.title = dayTitle(language(), day, today_, yesterday),
                .subtitle = weekdayName(language(), day),
-               .font = myGlobal.userFont});
+               .font = myGlobal.userFont()});
     layoutDayScreen();
 }
 
@@ -133,7 +133,7 @@ void View1::stepTime(Hours which, int direction)
 
 void View1::typeCount(DayRows::Count count)
 {
-    openKeyboard({.tipo = Keypad::Kind::count, .valor = prefs.*count},
+    openKeyboard({.tipo = Keypad::Kind::count, .valor = dayCount(prefs, count)},
                  [this, count](const NumberKeyboardResult& result) {
                      myGlobal.days().setCount(count, result.valor);
                      dayChanged();

@@ -42,7 +42,7 @@ double GoalBand::iconSize() const
 
 void GoalBand::drawTotals(const std::vector<Column>& columns, double iconSize, double fontSize)
 {
-    const FigureLine::Style style{iconSize, myGlobal_.userNumFontBold, fontSize,
+    const FigureLine::Style style{iconSize, myGlobal_.userNumFontBold(), fontSize,
                                   prefs_.userEstadFontColor};
     FigureLine line(*this, (tall_ ? totalsLine : 0.5) * height());
     line.drawAtRight(columns.back().figure, columns.back().x, margin, style);
@@ -82,16 +82,16 @@ void GoalBand::drawPace(SignedTime pace)
     const double barEnd = barFrame().right() - barEndClear;
     FigureLine(*this, paceLine * height())
         .drawAtRight({u"pace"_s, icon, withSign(pace)}, (barEnd + 0.65 * iconSize()) / width(),
-                     0.065, goalStyle(myGlobal_.userNumFont, iconSize()));
+                     0.065, goalStyle(myGlobal_.userNumFont(), iconSize()));
 }
 
 void GoalBand::drawBottomLine(const GoalProgress& progress, const QString& step)
 {
     FigureLine line(*this, bottomLine * height());
     line.drawAtRight({u"goal"_s, u"images/flag_orange_.png"_s, withSign(progress.balance)}, 0.72,
-                     margin, goalStyle(myGlobal_.userNumFont, iconSize() - 2));
+                     margin, goalStyle(myGlobal_.userNumFont(), iconSize() - 2));
 
-    const FigureLine::Style style = goalStyle(myGlobal_.userFont, iconSize());
+    const FigureLine::Style style = goalStyle(myGlobal_.userFont(), iconSize());
     const auto perStep = [&](Time time) -> QString { return time.toString() + u" /"_s + step; };
     if (progress.needed)
         line.draw({u"needed"_s, u"images/average_orange_right_.png"_s, perStep(*progress.needed)},

@@ -160,7 +160,7 @@ void MonthEditor::drawModeRow(const FigureRows& rows)
 {
     modeName_ = &rows.drawFigure({.id = u"mode"_s,
                                   .at = rows.at(0.5, 0.08),
-                                  .font = myGlobal.userFont,
+                                  .font = myGlobal.userFont(),
                                   .fontSize = std::floor(20 * unit()),
                                   .maxWidth = 0.62 * stage().width()});
     rows.drawIcon(u"images/save2_on_.png"_s, rows.at(hintColumn, 0.09), iconSide());

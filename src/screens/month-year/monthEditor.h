@@ -7,10 +7,10 @@
 
 namespace tallyra {
 
-/// Adds the record of a month that has none, or edits or deletes a stored one.
-class MonthEditor final : public Screen {
+/// Adds the record of a month that has none, or edits or deletes a stored one. Its two uses are
+/// screens of their own, `AddMonth` and `EditMonth`, each with its params.
+class MonthEditor : public Screen {
 public:
-    enum class Mode { add, edit };
     /// The months that may be added, oldest first.
     struct AddParams {
         std::vector<YearMonth> listaMeses;
@@ -21,11 +21,14 @@ public:
         int year = 0;
     };
 
-    MonthEditor(MyGlobal& shared, Mode mode);
-
     void create() override;
     void reCreate() override;
     void destroy() override { wheel_.remove(); }
+
+protected:
+    enum class Mode { add, edit };
+
+    MonthEditor(MyGlobal& shared, Mode mode);
 
 private:
     using Count = int MonthData::*;
@@ -81,6 +84,20 @@ private:
     std::optional<FigureRows::TimeFigure> extraTime_;
     /// Outside the screen's own overlay: a wheel stays open through a rebuild.
     Ref<WheelPicker> wheel_;
+};
+
+/// Adds the record of a month that has none, picked from those that its params offer.
+class AddMonth final : public MonthEditor {
+public:
+    using Params = AddParams;
+    explicit AddMonth(MyGlobal& shared) : MonthEditor(shared, Mode::add) {}
+};
+
+/// Edits or deletes the record of the month that its params name.
+class EditMonth final : public MonthEditor {
+public:
+    using Params = EditParams;
+    explicit EditMonth(MyGlobal& shared) : MonthEditor(shared, Mode::edit) {}
 };
 
 } // namespace tallyra

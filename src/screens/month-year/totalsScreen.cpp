@@ -42,7 +42,7 @@ void TotalsScreen::drawRecord(Node& row, const MonthData& activity, const QStrin
 {
     const double k = rowUnit();
     const ActivityFigures figures(u"row"_s, activity);
-    const FigureLine::Style style{std::floor(16 * k), myGlobal.userNumFont, 10 + 10 * k,
+    const FigureLine::Style style{std::floor(16 * k), myGlobal.userNumFont(), 10 + 10 * k,
                                   prefs.userCellFontColorData};
 
     const double left = 16 * k;
@@ -50,7 +50,7 @@ void TotalsScreen::drawRecord(Node& row, const MonthData& activity, const QStrin
                         .text = title,
                         .at = {left, titleLine * row.height()},
                         .anchor = anchor::left,
-                        .font = myGlobal.userFont,
+                        .font = myGlobal.userFont(),
                         .fontSize = (9 + 7 * k) * titleScale,
                         .color = prefs.userCellFontColor};
     FigureLine upper(row, label.at.y());

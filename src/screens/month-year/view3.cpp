@@ -74,7 +74,7 @@ void View3::drawHeading(Node& row, const MonthData& record) const
     row.add<Text>({.id = u"heading"_s,
                    .text = text("serviceYear") + u' ' + serviceYearLabel(record.year, record.month),
                    .at = row.bounds().center(),
-                   .font = myGlobal.userFontBold,
+                   .font = myGlobal.userFontBold(),
                    .fontSize = 7 + 6 * rowUnit(),
                    .color = prefs.userEstadFontColor,
                    .maxWidth = row.width() - 20});

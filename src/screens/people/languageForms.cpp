@@ -44,10 +44,12 @@ void PersIdiomaEdit::willShow()
 
 Result<AddEstudiante::Params> PersIdiomaEdit::store(const QString& name, const QString& notes)
 {
-    if (recordId > 0
-        && !myGlobal.people().updateLanguage(
-            {.id = recordId, .nombreidioma = name, .notas = notes}))
-        return failed;
+    if (recordId > 0) {
+        const Result<int> updated = myGlobal.people().updateLanguage(
+            {.id = recordId, .nombreidioma = name, .notas = notes});
+        if (!updated)
+            return updated.failure();
+    }
     return AddEstudiante::Params{.nombreNuevoIdioma = name, .idNuevoIdioma = recordId};
 }
 

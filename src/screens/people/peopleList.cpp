@@ -14,7 +14,7 @@ NameRows PeopleList::standardRows() const
     return {.rowWidth = stage().width(),
             .leastHeight = standardRowHeight(workArea().height(), unit()),
             .gap = 10,
-            .font = myGlobal.userFont,
+            .font = myGlobal.userFont(),
             .nameSize = 15 + 5 * unit(),
             .detailSize = 10 + 2 * unit(),
             .nameColor = prefs.userCellFontColor,

@@ -46,12 +46,6 @@ void StudyForm::drawStudyForm(const QString& title, NavBarButton leftButton)
     drawForm(column, column.scaled(500));
 }
 
-void StudyForm::didShow()
-{
-    FormScreen::didShow();
-    myGlobal.scenes.removeHidden();
-}
-
 void StudyForm::showPerson(const Persona& person) const
 {
     for (const auto& [id, field] : shownFields)
@@ -75,8 +69,9 @@ Persona StudyForm::withTypedTexts(Persona stored, const Persona& read) const
 
 void StudyForm::save()
 {
+    // Storing a person changes no preference, so none is saved.
     if (hasName(trimmed(u"_nombre"_s)) && store())
-        savePreferencesAndGoBack();
+        goBack();
 }
 
 void StudyForm::savePreferencesAndGoBack() const
@@ -104,13 +99,11 @@ void EditEstudianteSimple::create()
 void AddEstudianteSimple::didShow()
 {
     takeOpening<Params>();
-    StudyForm::didShow();
 }
 
 void EditEstudianteSimple::didShow()
 {
     takeOpening<Params>();
-    StudyForm::didShow();
     const auto* given = paramsAs<Params>();
     estId_ = given != nullptr ? given->estId : 0;
     const auto person = myGlobal.people().person(estId_, People::Texts::edited);

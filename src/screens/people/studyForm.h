@@ -9,9 +9,9 @@ class StudyForm : public FormScreen {
 public:
     using FormScreen::FormScreen;
 
-    void didShow() override;
-
 protected:
+    /// The screen that opened it is built afresh on the way back, whatever the opening asks.
+    [[nodiscard]] bool removesHiddenAlways() const override { return true; }
     void drawStudyForm(const QString& title, NavBarButton leftButton);
     void showPerson(const Persona& person) const;
     /// The person with the typed texts in the five fields, and all others as they were.

@@ -47,8 +47,8 @@ void TerritEdit::willShow()
 
 Result<AddEstudiante::Params> TerritEdit::store(const QString& name, const QString& notes)
 {
-    if (!myGlobal.people().editTerritory(recordId, name, notes))
-        return failed;
+    if (const Result<> edited = myGlobal.people().editTerritory(recordId, name, notes); !edited)
+        return edited.failure();
     // The territory page, the only way back, reads nothing.
     return AddEstudiante::Params{};
 }

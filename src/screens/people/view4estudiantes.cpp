@@ -48,9 +48,9 @@ AdvancedPage::Menu View4estudiantes::actions()
         menuRow(8, u"images/territ_blue.png"_s),
         menuRow(18, u"images/99_on_blue_.png"_s),
         menuRow(17, u"images/clear_filters.png"_s),
-        menuRow(10, u"images/getGPS.png"_s, [this] { chooseOrder(studyOrder::nearestFirst); }),
-        menuRow(11, u"images/sortAZ.png"_s, [this] { chooseOrder(studyOrder::ascending); }),
-        menuRow(12, u"images/sortZA.png"_s, [this] { chooseOrder(studyOrder::descending); }),
+        menuRow(10, u"images/getGPS.png"_s, [this] { chooseOrder(StudyOrder::nearestFirst); }),
+        menuRow(11, u"images/sortAZ.png"_s, [this] { chooseOrder(StudyOrder::ascending); }),
+        menuRow(12, u"images/sortZA.png"_s, [this] { chooseOrder(StudyOrder::descending); }),
         menuRow(19, u"images/cercania.png"_s),
         menuRow(20, u"images/checked_blue_.png"_s),
         menuRow(21, u"images/unchecked.png"_s),
@@ -74,7 +74,7 @@ void View4estudiantes::rowReleased(int row)
     showSelection();
 }
 
-void View4estudiantes::chooseOrder(const QString& order)
+void View4estudiantes::chooseOrder(StudyOrder order)
 {
     myGlobal.people().chooseOrder(order);
     savePreferences();

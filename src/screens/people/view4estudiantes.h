@@ -21,7 +21,7 @@ private:
     [[nodiscard]] bool isSelected(int row) const override { return selectedRows_.contains(row); }
 
     void drawStudies();
-    void chooseOrder(const QString& order);
+    void chooseOrder(StudyOrder order);
     void lookUpPosition();
     void lookupEnded(const GPSAddressResult& result);
 

@@ -42,7 +42,7 @@ void View4revisitas::drawRow(Node& group, int row)
                          .text = words,
                          .at = {NameRows::sideMargin, share * group.height()},
                          .anchor = anchor::left,
-                         .font = myGlobal.userFont,
+                         .font = myGlobal.userFont(),
                          .fontSize = 16 * rowUnit(),
                          .color = color,
                          .maxWidth = listWidth_ - 2 * NameRows::sideMargin});

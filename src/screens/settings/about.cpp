@@ -107,7 +107,7 @@ void About::create()
         .title = text("appTitle"),
         .font = Font{u"HelveticaNeue"_s},
         .leftButton = barButton(u"images/back_.png"_s, [this] { goTo(view5Scene, Slide::left); }),
-        .rightButton = barButton(u"images/help1.png"_s, link(myGlobal.helpWebsite)),
+        .rightButton = barButton(u"images/help1.png"_s, link(myGlobal.helpWebsite())),
         .shadow = false,
     });
     auto& scroll = body().add<ScrollView>(
@@ -133,9 +133,9 @@ void About::addApp(Column& column) const
     column.gap(5);
     column.paragraph(u"Version "_s + prefs.version, 12);
     column.gap(30);
-    column.heading(text("about", 1), 23, myGlobal.userFont);
+    column.heading(text("about", 1), 23, myGlobal.userFont());
     column.gap(10);
-    column.paragraph(text("about", 2), 14, myGlobal.userFont);
+    column.paragraph(text("about", 2), 14, myGlobal.userFont());
     column.gap(20);
     column.button(u"support"_s, buildSettings::supportAddress, [this] { writeSupportMail(); });
     column.gap(50);
@@ -153,11 +153,11 @@ void About::addAppeal(Column& column) const
 {
     column.heading(text("colaborar", 1), 23);
     column.gap(20);
-    column.picture(u"images/helpMiCoffee1.jpg"_s, 200, link(myGlobal.helpWebsite3));
+    column.picture(u"images/helpMiCoffee1.jpg"_s, 200, link(myGlobal.helpWebsite3()));
     column.gap(20);
     column.paragraph(text("colaborar", 2));
     column.gap(20);
-    column.button(u"translate"_s, text("colaborar", 1), link(myGlobal.helpWebsite3));
+    column.button(u"translate"_s, text("colaborar", 1), link(myGlobal.helpWebsite3()));
     column.gap(70);
 }
 

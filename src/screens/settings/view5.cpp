@@ -88,10 +88,10 @@ std::vector<View5::Row> View5::rowTable()
         formRow(text("ldc", 1), ldcConfigScene),
         separator,
         textRow(text("verTutorial"), &View5::showTutorial),
-        linkRow(text("verNovedades"), myGlobal.helpWebsite2),
-        linkRow(text("onlinehelp"), myGlobal.helpWebsite),
-        linkRow(text("colaborar", 1), myGlobal.helpWebsite3),
-        linkRow(text("youtube"), myGlobal.helpWebsite4),
+        linkRow(text("verNovedades"), myGlobal.helpWebsite2()),
+        linkRow(text("onlinehelp"), myGlobal.helpWebsite()),
+        linkRow(text("colaborar", 1), myGlobal.helpWebsite3()),
+        linkRow(text("youtube"), myGlobal.helpWebsite4()),
     };
 }
 
@@ -164,7 +164,7 @@ void View5::drawRow(Node& group, int row)
     const Text::Options label{.text = setting.label,
                               .at = {16 * unit(), group.height() / 2},
                               .anchor = anchor::left,
-                              .font = myGlobal.userFont,
+                              .font = myGlobal.userFont(),
                               .fontSize = 15 + 5 * unit(),
                               .color = prefs.userCellFontColor};
     const double taken = setting.objType == ObjType::logic
@@ -224,8 +224,10 @@ void View5::toggleWeekStart()
 
 void View5::pickMode()
 {
-    const auto store = [this](std::optional<int> mode) {
-        myGlobal.settings().chooseMode(mode.value());
+    const auto store = [this](std::optional<int> row) {
+        // The wheel offers the modes alone.
+        if (const auto mode = ServiceMode::ofRow(row.value()))
+            myGlobal.settings().chooseMode(*mode);
         picked();
     };
     newListWheel(overlay(), {.tabla = language().list("precuMode"),
