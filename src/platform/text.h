@@ -61,6 +61,8 @@ public:
     [[nodiscard]] double fontSize() const { return layout_.fontSize; }
     /// Part of the text does not show, for lack of room.
     [[nodiscard]] bool isCut() const { return layout_.cut; }
+    /// The characters laid out: those that show, and a few lines more at most.
+    [[nodiscard]] qsizetype laidOutLength() const { return layout_.lines->text().size(); }
 
     void setText(const QString& text);
     void setColor(Color color);
