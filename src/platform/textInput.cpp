@@ -15,6 +15,7 @@
 #include <QTextBoundaryFinder>
 #include <QValidator>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 
@@ -72,6 +73,8 @@ public:
 
     State validate(QString& input, int& position) const override
     {
+        if (!dialableOnly_ && !breaksLine(input))
+            return Acceptable;
         QString kept;
         kept.reserve(input.size());
         int cursor = position;
@@ -97,6 +100,14 @@ public:
     }
 
 private:
+    /// Looked for first, since a long paste has none as a rule, and is otherwise taken as it is.
+    static bool breaksLine(QStringView text)
+    {
+        return std::ranges::any_of(std::initializer_list<QChar>{u'\n', u'\r', QChar::LineSeparator,
+                                                                QChar::ParagraphSeparator},
+                                   [&](QChar lineBreak) { return text.contains(lineBreak); });
+    }
+
     static bool isDialable(QChar character)
     {
         return (character >= u'0' && character <= u'9') || QStringView(u"+*# ").contains(character);
@@ -168,10 +179,9 @@ void offerPastes(QMenu& menu, LineEditor& editor)
 /// A box's text as its editor keeps it, with a single kind of line break.
 QString withPlainBreaks(QString text)
 {
-    return text.replace(u"\r\n"_s, u"\n"_s)
-        .replace(u'\r', u'\n')
-        .replace(QChar::ParagraphSeparator, u'\n')
-        .replace(QChar::LineSeparator, u'\n');
+    if (text.contains(u'\r'))
+        text.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+    return text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
 }
 
 } // namespace
@@ -275,16 +285,18 @@ qsizetype TextInput::editedStart(const QString& text, qsizetype cursor) const
     return start;
 }
 
-void TextInput::fillEditor(const QString& text, qsizetype start)
+void TextInput::fillEditor(QString text, qsizetype start)
 {
     const qsizetype length = editedLength(QStringView(text).mid(start));
-    head_ = text.left(start);
+    const QString part = text.mid(start, length);
     tail_ = text.mid(start + length);
+    text.truncate(start);
+    head_ = std::move(text);
     if (line_ != nullptr) {
-        line_->setText(text.mid(start, length));
+        line_->setText(part);
     } else {
         const QSignalBlocker quiet(box_);
-        box_->setPlainText(text.mid(start, length));
+        box_->setPlainText(part);
         box_->moveCursor(QTextCursor::End);
     }
 }
@@ -327,10 +339,16 @@ bool TextInput::tookLongPaste(QString pasted)
         || (options_.multiLine && length <= editableLength && editedLength(after()) == length))
         return false;
 
-    const QString whole = head_ + after() + tail_;
+    QString whole;
+    whole.reserve(head_.size() + length + tail_.size());
+    whole.append(head_).append(QStringView(before).left(from)).append(pasted);
+    whole.append(QStringView(before).mid(to)).append(tail_);
     const qsizetype cursor = head_.size() + from + pasted.size();
-    fillEditor(whole, editedStart(whole, cursor));
+    const qsizetype start = editedStart(whole, cursor);
+    fillEditor(std::move(whole), start);
     setCursorPosition(cursor);
+    if (box_ != nullptr)
+        box_->ensureCursorVisible();
     notify(options_.onEditing);
     return true;
 }

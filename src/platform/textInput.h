@@ -64,7 +64,7 @@ private:
 
     void createEditor();
     /// Gives the editor the part of the text from `start` that it edits, and keeps the rest aside.
-    void fillEditor(const QString& text, qsizetype start);
+    void fillEditor(QString text, qsizetype start);
     /// The length of that part.
     [[nodiscard]] qsizetype editedLength(QStringView text) const;
     /// Where that part starts so that it holds the position `cursor`.
