@@ -313,8 +313,9 @@ BENCHMARK(slowestFrameScrollingTab)->DenseRange(2, 5)->Iterations(1)->UseManualT
 BENCHMARK(slowestFrameOfSlides)->Iterations(1)->UseManualTime();
 BENCHMARK(slowestFrameWithALongText)->Iterations(1)->UseManualTime();
 BENCHMARK(slowestFrameWithLongTexts)->Iterations(1)->UseManualTime();
-BENCHMARK(longPaste)->Iterations(1)->UseManualTime();
 BENCHMARK(memoryOverScreenChanges)->Iterations(1000);
+// Last, since the memory that its texts took is not all given back.
+BENCHMARK(longPaste)->Iterations(1)->UseManualTime();
 
 } // namespace
 } // namespace tallyra
