@@ -290,8 +290,13 @@ void TextInput::fillEditor(QString text, qsizetype start)
     const qsizetype length = editedLength(QStringView(text).mid(start));
     const QString part = text.mid(start, length);
     tail_ = text.mid(start + length);
-    text.truncate(start);
-    head_ = std::move(text);
+    // A text of its own keeps its room when it is cut short, so only a start that is most of it.
+    if (text.isDetached() && 2 * start >= text.size()) {
+        text.truncate(start);
+        head_ = std::move(text);
+    } else {
+        head_ = text.left(start);
+    }
     if (line_ != nullptr) {
         line_->setText(part);
     } else {
