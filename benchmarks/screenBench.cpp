@@ -311,10 +311,10 @@ BENCHMARK(plusTap)->Iterations(201)->UseManualTime();
 BENCHMARK(openTab)->DenseRange(1, 5)->Iterations(1)->UseManualTime();
 BENCHMARK(slowestFrameScrollingTab)->DenseRange(2, 5)->Iterations(1)->UseManualTime();
 BENCHMARK(slowestFrameOfSlides)->Iterations(1)->UseManualTime();
+// Before the texts of ten megabytes, whose memory is not all given back to the system.
+BENCHMARK(memoryOverScreenChanges)->Iterations(1000);
 BENCHMARK(slowestFrameWithALongText)->Iterations(1)->UseManualTime();
 BENCHMARK(slowestFrameWithLongTexts)->Iterations(1)->UseManualTime();
-BENCHMARK(memoryOverScreenChanges)->Iterations(1000);
-// Last, since the memory that its texts took is not all given back.
 BENCHMARK(longPaste)->Iterations(1)->UseManualTime();
 
 } // namespace
