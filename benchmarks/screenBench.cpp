@@ -5,6 +5,9 @@
 #include "platform/tableView.h"
 #include "support/appDriver.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <benchmark/benchmark.h>
 
 #include <sys/syscall.h>
@@ -260,13 +263,59 @@ void slowestFrameWithLongTexts(benchmark::State& state)
     }
 }
 
+/// Keys that the input with the keyboard takes, until the window has been painted.
+double timedKeys(AppDriver& app, const auto& keys)
+{
+    const PaintWatch watch;
+    return millisecondsOf([&] {
+        keys();
+        app.advance(0ms);
+        if (!watch.painted)
+            throw std::runtime_error("Nothing was painted");
+    });
+}
+
+/// Ten megabytes of ideographs, without a blank, pasted into a study's name and into its notes:
+/// the paste, the slowest of the keys typed after it, and Done, which stores the whole text.
+void longPaste(benchmark::State& state)
+{
+    QGuiApplication::clipboard()->setText(QString(10'000'000, u'字'));
+    for ([[maybe_unused]] auto _ : state) {
+        std::map<QString, double> pastes;
+        double key = 0;
+        double done = 0;
+        for (const QString input : {"_nombre", "_historia"}) {
+            AppDriver app;
+            app.storeStudy({.nombre = "Ana", .historia = "Met at the market"});
+            app.tap("tab4");
+            const QPointF row = app.find<TableView>("list").rowGroup(1)->stageFrame().center();
+            app.tapAt(row);
+            app.tapAt(row);
+            app.scrollTo(input);
+            app.tap(input);
+            pastes[input] = timedKeys(app, [&] { app.pressKey(Qt::Key_V, Qt::ControlModifier); });
+            for (int keys = 0; keys < 10; ++keys)
+                key = std::max(key, timedKeys(app, [&] { app.type("x"); }));
+            app.stage().releaseKeyboardFocus();
+            done = std::max(done, timedTap(app, "rightButton"));
+        }
+        state.SetIterationTime(std::max({pastes["_nombre"], pastes["_historia"], key}) / 1000);
+        state.counters = {{"intoNameMs", pastes["_nombre"]},
+                          {"intoNotesMs", pastes["_historia"]},
+                          {"slowestKeyMs", key},
+                          {"doneMs", done}};
+    }
+}
+
 BENCHMARK(plusTap)->Iterations(201)->UseManualTime();
 BENCHMARK(openTab)->DenseRange(1, 5)->Iterations(1)->UseManualTime();
 BENCHMARK(slowestFrameScrollingTab)->DenseRange(2, 5)->Iterations(1)->UseManualTime();
 BENCHMARK(slowestFrameOfSlides)->Iterations(1)->UseManualTime();
+// Before the texts of ten megabytes, whose memory is not all given back to the system.
+BENCHMARK(memoryOverScreenChanges)->Iterations(1000);
 BENCHMARK(slowestFrameWithALongText)->Iterations(1)->UseManualTime();
 BENCHMARK(slowestFrameWithLongTexts)->Iterations(1)->UseManualTime();
-BENCHMARK(memoryOverScreenChanges)->Iterations(1000);
+BENCHMARK(longPaste)->Iterations(1)->UseManualTime();
 
 } // namespace
 } // namespace tallyra

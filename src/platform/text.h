@@ -66,6 +66,8 @@ public:
     [[nodiscard]] bool isCut() const { return layout_.cut; }
     /// The lines that show, as they were broken.
     [[nodiscard]] QStringList lines() const;
+    /// The characters laid out: those that show, and a few lines more at most.
+    [[nodiscard]] qsizetype laidOutLength() const { return layout_.lines->text().size(); }
 
     void setText(const QString& text);
     void setColor(Color color);

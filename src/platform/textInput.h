@@ -16,7 +16,8 @@ class TextInput : public Node {
 public:
     static constexpr double ownFontSize = 16;
     /// The system's editors lay out all that they hold at each key, so a longer text is edited in
-    /// its first part, and the rest follows it unchanged.
+    /// a part of it: a given text in its first part, and a long paste around where it ends. What
+    /// goes before and after that part is kept aside unchanged.
     static constexpr qsizetype editableLength = 10'000;
     /// One line is laid out whole, and a run without a place to break a line is wrapped in a time
     /// that grows with the square of its length, so of either the editor holds no more than this.
@@ -46,8 +47,9 @@ public:
 
     [[nodiscard]] QString text() const;
     void setText(const QString& text);
-    /// A position beyond the text is its end.
-    void setCursorPosition(int position);
+    /// A position in the whole text. One beyond the part that the editor holds is the end of
+    /// that part.
+    void setCursorPosition(qsizetype position);
     [[nodiscard]] KeyboardType keyboard() const { return options_.keyboard; }
 
     /// Shows the input and gives it the keyboard.
@@ -61,10 +63,17 @@ private:
     friend class Stage;
 
     void createEditor();
-    /// Gives the editor the part of the text that it edits.
-    void fillEditor(const QString& text);
+    /// Gives the editor the part of the text from `start` that it edits, and keeps the rest aside.
+    void fillEditor(QString text, qsizetype start);
     /// The length of that part.
-    [[nodiscard]] qsizetype editedLength(const QString& text) const;
+    [[nodiscard]] qsizetype editedLength(QStringView text) const;
+    /// Where that part starts so that it holds the position `cursor`.
+    [[nodiscard]] qsizetype editedStart(const QString& text, qsizetype cursor) const;
+    /// What the editor holds, with its line breaks as in `text`.
+    [[nodiscard]] QString held() const;
+    /// Takes a paste that would make the editor hold more than it edits, and puts the cursor after
+    /// it. False for a shorter one, which the editor takes itself.
+    bool tookLongPaste(QString pasted);
     void beginEditing();
     void endEditing();
 
@@ -73,7 +82,8 @@ private:
     QGraphicsProxyWidget* proxy_ = nullptr;
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* box_ = nullptr;
-    /// What follows the part that the editor holds.
+    /// What goes before and after the part that the editor holds.
+    QString head_;
     QString tail_;
 };
 

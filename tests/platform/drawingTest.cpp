@@ -5,8 +5,6 @@
 
 #include <gtest/gtest-spi.h>
 
-#include <QElapsedTimer>
-
 namespace tallyra {
 namespace {
 
@@ -127,17 +125,19 @@ TEST_F(Drawing, TenMegabytesOfTextAreLaidOutOnlyAsFarAsTheyShow)
     const QString unbroken(10'000'000, u'w');
     const QString lines = u"word word\n"_qs.repeated(1'000'000);
     for (const QString& text : {unbroken, lines}) {
-        QElapsedTimer timer;
-        timer.start();
         const Text& line = layer.add<Text>({.text = text, .maxWidth = 300});
         const Text& box = layer.add<Text>({.text = text, .wrapWidth = 300, .maxHeight = 200});
         const Text& free = layer.add<Text>({.text = text, .wrapWidth = 300});
         ui.settle();
-        EXPECT_LT(timer.elapsed(), 2000);
         EXPECT_TRUE(line.isCut() && box.isCut() && free.isCut());
         EXPECT_LE(line.width(), 300);
         EXPECT_LE(box.height(), 200);
         EXPECT_EQ(free.text(), text);
+        // A line of 300 at the smallest size holds a few hundred of the narrowest glyphs, and the
+        // box some twenty lines: what is laid out beyond that is laid out for nothing.
+        EXPECT_LT(line.laidOutLength(), 1'000);
+        EXPECT_LT(box.laidOutLength(), 10'000);
+        EXPECT_LT(free.laidOutLength(), 100'000);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "platform/tableView.h"
 #include "testing.h"
-
-#include <QElapsedTimer>
+#include "widgets/textEntry.h"
 
 namespace tallyra {
 namespace {
@@ -101,32 +100,40 @@ TEST_F(StudyList, StudiesOfTenMegabytesOpenAtOnceInTheListAndTheirForm)
     const QString lines = u"word word\n"_qs.repeated(1'000'000);
     app.storeStudy({.nombre = unbroken, .datospersona = lines, .historia = unbroken});
     app.storeStudy({.nombre = lines, .estudiapublicacion = unbroken, .historia = lines});
-    QElapsedTimer timer;
-    timer.start();
+    // What a screen reads of each text, and what it lays out of that.
+    const auto longestShown = [&] {
+        std::pair<qsizetype, qsizetype> longest;
+        for (const Node* node : app.shownNodes()) {
+            if (const auto* shown = dynamic_cast<const Text*>(node)) {
+                longest.first = std::max(longest.first, shown->text().size());
+                longest.second = std::max(longest.second, shown->laidOutLength());
+            }
+        }
+        return longest;
+    };
     app.tap("tab4");
-    EXPECT_LT(timer.restart(), 2000);
     EXPECT_EQ(heightOfRow(1), 150) << "Twice the least height";
-    // Each list of people reads no more of a text than it can show (what it reads is held by a
-    // test of the data functions: a bound of time tight enough to see it does not hold while
-    // other tests run beside this one).
+    // Each list of people reads no more of a text than it can show.
     for (const SceneName screen :
          {view4simpleScene, view4estudiantesScene, seleccionaEstudiantesScene}) {
         SCOPED_TRACE(screen.toString().toStdString());
         app.open(screen);
-        timer.restart();
-        app.open(screen);
-        EXPECT_LT(timer.elapsed(), 1000);
+        const auto [read, laidOut] = longestShown();
+        EXPECT_LE(read, 2 * Database::listedLength) << "A row's line joins two texts at most";
+        EXPECT_LT(laidOut, 10'000);
     }
     app.tap("tab4");
     EXPECT_TRUE(app.find<Text>("name").isCut());
 
+    // A form reads each text as far as its editor holds, and a character more.
     for (const int row : {1, 2}) {
         const QPointF position = app.find<TableView>("list").rowGroup(row)->stageFrame().center();
         app.tapAt(position);
-        timer.restart();
         app.tapAt(position);
-        EXPECT_LT(timer.elapsed(), 2000);
-        EXPECT_TRUE(app.shows("_historia"));
+        for (const QString input :
+             {"_nombre", "_datospersona", "_estudiapublicacion", "_estudioseguiren", "_historia"})
+            EXPECT_LE(app.find<TextEntry>(input).getText().size(), Database::editedLength);
+        EXPECT_LT(longestShown().second, 10'000);
         app.tap("tab4");
     }
 }

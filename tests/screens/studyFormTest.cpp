@@ -125,6 +125,26 @@ TEST_F(StudyForms, AnEditOfALongStudyKeepsAllOfEachTextThatTheFormDidNotRead)
     EXPECT_TRUE(study.datospersona == lines);
 }
 
+TEST_F(StudyForms, ALongPasteIsStoredWholeWithWhatWasTypedAfterIt)
+{
+    const QString lines = u"word word\n"_qs.repeated(100'000) + "end";
+    const QString pasted(200'000, u'字');
+    const int id = app.storeStudy({.nombre = "Ana", .historia = lines});
+    openEditForm(id);
+    for (const auto& [input, typed] : {std::pair("_nombre", "y"), std::pair("_historia", "x")}) {
+        typeInto(input, "");
+        app.paste(pasted);
+        app.type(typed);
+        EXPECT_LE(StageDriver::longestEdited(), TextInput::editableLength + 1);
+    }
+    app.tap("rightButton");
+
+    const qsizetype edited = TextInput::editableLength;
+    const Persona study = stored(id);
+    EXPECT_TRUE(study.nombre == "Ana" + pasted + 'y');
+    EXPECT_TRUE(study.historia == lines.left(edited) + pasted + 'x' + lines.mid(edited));
+}
+
 TEST_F(StudyForms, ARefusedWriteKeepsTheFormOpenWithWhatWasTyped)
 {
     const auto saveAtTheSecondTry = [this](const QString& shownName) {

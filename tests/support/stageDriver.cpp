@@ -1,6 +1,10 @@
 #include "support/stageDriver.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -188,6 +192,24 @@ void StageDriver::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(stage().window().windowHandle(), key, modifiers);
     settle();
+}
+
+void StageDriver::paste(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    pressKey(Qt::Key_V, Qt::ControlModifier);
+}
+
+qsizetype StageDriver::longestEdited()
+{
+    qsizetype longest = 0;
+    for (const QWidget* widget : QApplication::allWidgets()) {
+        if (const auto* line = qobject_cast<const QLineEdit*>(widget))
+            longest = std::max(longest, line->text().size());
+        else if (const auto* box = qobject_cast<const QPlainTextEdit*>(widget))
+            longest = std::max(longest, qsizetype(box->document()->characterCount() - 1));
+    }
+    return longest;
 }
 
 QString StageDriver::alertTitle() const

@@ -47,6 +47,10 @@ public:
     /// Types into the input that has the keyboard.
     void type(const QString& text);
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    /// Puts the text on the clipboard and pastes it into the input that has the keyboard.
+    void paste(const QString& text);
+    /// The most characters that one of the system's editors holds, and lays out at each key.
+    [[nodiscard]] static qsizetype longestEdited();
 
     /// The title of the frontmost alert; empty when there is none.
     [[nodiscard]] QString alertTitle() const;

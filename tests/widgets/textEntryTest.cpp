@@ -4,8 +4,6 @@
 #include "widgets/zynTextFieldAndBox.h"
 
 #include <QApplication>
-#include <QClipboard>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QWidget>
 
@@ -21,12 +19,6 @@ struct TextEntries : StageTest {
         options.x = 180;
         options.y = 200;
         return layer.add<T>(std::move(options));
-    }
-
-    void paste(const QString& text)
-    {
-        QGuiApplication::clipboard()->setText(text);
-        ui.pressKey(Qt::Key_V, Qt::ControlModifier);
     }
 
     [[nodiscard]] bool editing() const { return ui.stage().keyboardFocus() != nullptr; }
@@ -75,7 +67,7 @@ TEST_F(TextEntries, AFieldTakesTypingAtItsEndUntilItIsSubmitted)
          .onExit = [&](double y) { events << u"out %1"_qs.arg(y); }});
     ui.tap("input");
     ui.type("é 한 <b>");
-    paste("a\nb\r\n");
+    ui.paste("a\nb\r\n");
     EXPECT_EQ(field.getText(), "José 한 <b>a b ");
 
     ui.pressKey(Qt::Key_Return);
@@ -97,7 +89,7 @@ TEST_F(TextEntries, ABoxKeepsLineBreaksAndAppendsWhatItsTapListenerGives)
          }});
     ui.tap("input");
     ui.type("\né 한");
-    paste("\r\nlast");
+    ui.paste("\r\nlast");
     ui.stage().releaseKeyboardFocus();
     EXPECT_EQ(box.getText(), "Visit 4\né 한\nlast");
     EXPECT_THAT(ui.texts(), ElementsAre(box.getText()));
@@ -150,6 +142,17 @@ TEST_F(TextEntries, ALongTextIsShownShortenedBetweenCharacters)
     }
 }
 
+/// What shows of the entry's text while it is not being edited.
+const Text& shownText(const StageDriver& ui)
+{
+    const std::vector<Node*> shown = ui.shownNodes();
+    const auto text = std::ranges::find_if(
+        shown, [](const Node* node) { return dynamic_cast<const Text*>(node) != nullptr; });
+    if (text == shown.end())
+        throw std::runtime_error("No text shows");
+    return dynamic_cast<const Text&>(**text);
+}
+
 TEST_F(TextEntries, TenMegabytesShowAtOnceAndAreEditedInTheirFirstPartWithNothingLost)
 {
     const QString unbroken(10'000'000, u'a');
@@ -158,24 +161,52 @@ TEST_F(TextEntries, TenMegabytesShowAtOnceAndAreEditedInTheirFirstPartWithNothin
     const QString ideographs(10'000'000, u'字');
     for (const QString& text : {unbroken, lines, ideographs}) {
         for (const bool inBox : {false, true}) {
-            QElapsedTimer timer;
-            timer.start();
+            SCOPED_TRACE(inBox ? "In a box" : "In a field");
             TextEntry& input = inBox ? static_cast<TextEntry&>(make<ZynTextBox>({.height = 150}))
                                      : make<ZynTextField>({});
             input.setText(text);
+            EXPECT_LT(shownText(ui).laidOutLength(), 10'000);
             ui.tap("input");
             ui.type("x");
-            ui.stage().releaseKeyboardFocus();
-            EXPECT_LT(timer.elapsed(), 2000) << "In a " << (inBox ? "box" : "field");
-
             // A field holds one line: what it edits of the text has its breaks as blanks. A box
             // wraps its lines, and edits less of a run that has no place to break.
             const qsizetype edited =
                 inBox && text != unbroken ? TextInput::editableLength : TextInput::lineLength;
+            EXPECT_EQ(StageDriver::longestEdited(), edited + 1);
+            ui.stage().releaseKeyboardFocus();
+            EXPECT_LT(shownText(ui).laidOutLength(), 10'000);
+
             QString head = text.left(edited);
             if (!inBox)
                 head.replace(u'\n', u' ');
             EXPECT_TRUE(input.getText() == head + 'x' + text.mid(edited));
+        }
+    }
+}
+
+TEST_F(TextEntries, APasteOfAnySizeIsEditedAroundItsEndWithNothingLost)
+{
+    const QString ideographs(100'000, u'字');
+    const QString lines = u"word word\r\n"_qs.repeated(10'000);
+    const QString given = u"given"_qs.repeated(1'000);
+    for (const QString& pasted : {ideographs, lines}) {
+        for (const bool inBox : {false, true}) {
+            SCOPED_TRACE(inBox ? "In a box" : "In a field");
+            TextEntry& input = inBox ? static_cast<TextEntry&>(make<ZynTextBox>({.height = 150}))
+                                     : make<ZynTextField>({});
+            input.setText(given);
+            ui.tap("input");
+            ui.stage().keyboardFocus()->setCursorPosition(5);
+            ui.paste(pasted);
+            ui.type("x");
+            EXPECT_LE(StageDriver::longestEdited(),
+                      (inBox ? TextInput::editableLength : TextInput::lineLength) + 1);
+            ui.stage().releaseKeyboardFocus();
+            EXPECT_LT(shownText(ui).laidOutLength(), 10'000);
+
+            QString taken = pasted;
+            taken.replace(u"\r\n"_qs, inBox ? u"\n"_qs : u" "_qs);
+            EXPECT_TRUE(input.getText() == "given" + taken + 'x' + given.mid(5));
         }
     }
 }
