@@ -148,6 +148,7 @@ void Database::beginLog()
         return;
     // A commit that only sets the version number to itself still writes a page to the log.
     const Result<QStringList> version = connection_.column(u"PRAGMA user_version"_s);
+    // Should it fail, the first commit of the run does this work, as it would have.
     if (version && !version->isEmpty())
         std::ignore =
             connection_.run(u"PRAGMA user_version = %1"_s.arg(version->constFirst().toInt()));

@@ -37,12 +37,13 @@ bool makeOne(const QString& folder)
         return errno == EEXIST && QFileInfo(folder).isDir();
     const int descriptor =
         ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (descriptor >= 0) {
-        ::fchmod(descriptor, userOnly);
-        ::close(descriptor);
-    }
+    if (descriptor < 0)
+        return false;
+    // A folder that the user may not enter or write is of no use to the folders below it.
+    const bool own = ::fchmod(descriptor, userOnly) == 0;
+    ::close(descriptor);
     sync(QFileInfo(folder).absolutePath());
-    return true;
+    return own;
 }
 
 } // namespace
