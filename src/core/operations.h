@@ -154,7 +154,7 @@ private:
 template <class T>
 class PlainSetting {
 public:
-    // NOLINTNEXTLINE(google-explicit-constructor): a setting is named by its field
+    // Not explicit: a setting is named by its field.
     consteval PlainSetting(T Preferences::*field) : field_(field)
     {
         if (!isPlain(field))
