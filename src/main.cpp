@@ -2,6 +2,7 @@
 #include "platform/desktopDevice.h"
 #include "platform/documentsFolder.h"
 #include "screens/screens.h"
+#include "shell/alreadyOpen.h"
 #include "shell/startUp.h"
 
 #include <QApplication>
@@ -38,20 +39,21 @@ int main(int argc, char* argv[])
 
     // The window is open, and from here on its texts are laid out.
     fonts.wait();
-    MyGlobal myGlobal(stage, documents.path());
-    bool running = false;
     if (documents.isInUseElsewhere()) {
-        const QString message = Language(languageFor(device.language())).text("alreadyRunning");
+        const QString message = tellAlreadyOpen(stage, documents.path(), giveUp);
         std::fprintf(stderr, "%s\n", qUtf8Printable(message));
-        Alert::show(stage, myGlobal, {.title = message, .onAnswer = [&](int) { giveUp(); }});
-        // Also when nobody is there to answer.
-        clock.after(myGlobal, 4s, giveUp);
-    } else {
-        myGlobal.registerScreens(addScreens);
-        store.waitUntilReady();
-        running = startUp(myGlobal, giveUp);
-        store.storeOpened();
+        // Without a display, nobody is there to answer.
+        const QString platform = QGuiApplication::platformName();
+        if (platform == "offscreen"_L1 || platform == "minimal"_L1)
+            return EXIT_FAILURE;
+        QApplication::exec();
+        return EXIT_FAILURE;
     }
+    MyGlobal myGlobal(stage, documents.path());
+    myGlobal.registerScreens(addScreens);
+    store.waitUntilReady();
+    const bool running = startUp(myGlobal, giveUp);
+    store.storeOpened();
 
     const int status = QApplication::exec();
     return running ? status : EXIT_FAILURE;

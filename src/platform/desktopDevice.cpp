@@ -111,27 +111,23 @@ void DesktopDevice::handUrl(const QString& url, Answer answer)
 
 void DesktopDevice::askForHandler(const QString& scheme, const std::function<void(Outcome)>& answer)
 {
-    if (const auto known = handlers_.find(scheme); known != handlers_.end()) {
-        answer(known->second ? Outcome::taken : Outcome::noApp);
-        return;
-    }
     // Launchers report success whether or not anything took the link, so the desktop is asked
-    // first. Its answer can take seconds, which the window does not wait for. One that does not
-    // come is not taken for a no, and the desktop is asked again next time.
+    // first, at every request: an app may have been installed or removed since the last one, and
+    // a kept answer would then call it missing, or hand the link to nothing. The answer can take
+    // seconds, which the window does not wait for. One that does not come is not taken for a no.
     const QString type = scheme == "file"_L1 ? u"text/html"_s : "x-scheme-handler/"_L1 + scheme;
     auto* query = new QProcess(&queries_);
     Timer wait = clock_.after(waits_, patience, [query] { query->kill(); });
-    QObject::connect(
-        query, &QProcess::finished, query,
-        [this, query, wait, scheme, answer](int code, QProcess::ExitStatus status) mutable {
-            wait.cancel();
-            query->deleteLater();
-            if (status != QProcess::NormalExit)
-                return answer(Outcome::noAnswer);
-            const bool handled = code == 0 && !query->readAllStandardOutput().trimmed().isEmpty();
-            handlers_.insert_or_assign(scheme, handled);
-            answer(handled ? Outcome::taken : Outcome::noApp);
-        });
+    QObject::connect(query, &QProcess::finished, query,
+                     [query, wait, answer](int code, QProcess::ExitStatus status) mutable {
+                         wait.cancel();
+                         query->deleteLater();
+                         if (status != QProcess::NormalExit)
+                             return answer(Outcome::noAnswer);
+                         const bool handled =
+                             code == 0 && !query->readAllStandardOutput().trimmed().isEmpty();
+                         answer(handled ? Outcome::taken : Outcome::noApp);
+                     });
     QObject::connect(query, &QProcess::errorOccurred, query,
                      [query, wait, answer](QProcess::ProcessError error) mutable {
                          if (error == QProcess::FailedToStart) {

@@ -5,8 +5,6 @@
 
 #include <QObject>
 
-#include <map>
-
 namespace tallyra {
 
 /// A Linux desktop or phone: links go to the handlers that are registered with the desktop.
@@ -37,15 +35,13 @@ protected:
     void handUrl(const QString& url, Answer answer) override;
 
 private:
-    /// Asks the desktop, without waiting, whether an app takes the scheme.
+    /// Asks the desktop, without waiting, whether an app takes the scheme now.
     void askForHandler(const QString& scheme, const std::function<void(Outcome)>& answer);
 
     Clock& clock_;
     /// Which the waits for the desktop belong to.
     Owner waits_;
     QObject locationSources_;
-    /// The desktop's answer for each scheme asked about.
-    std::map<QString, bool> handlers_;
     /// Goes first, so that no query answers into a device half destroyed.
     QObject queries_;
 };

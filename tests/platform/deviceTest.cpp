@@ -4,7 +4,6 @@
 #include "platform/manualClock.h"
 #include "testing.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
@@ -24,24 +23,29 @@ TEST(DesktopDevice, EncodesEveryPartOfAMailOrSmsLink)
               "sms:+34%206%3F?body=a%2Bb%26c");
 }
 
-/// Stands in for the desktop's own commands, which answer as slowly as a busy desktop does: after
-/// a second, or once told to.
-struct SlowDesktop {
-    enum class Answers { afterASecond, whenTold };
-
-    explicit SlowDesktop(const QString& handler, Answers answers = Answers::afterASecond)
+/// Stands in for the desktop's own commands. Its query of the app for a link answers only once
+/// told to, as a busy desktop answers late, and names the app that is installed at that moment.
+struct FakeDesktop {
+    FakeDesktop()
     {
-        const QString answer = handler.isEmpty() ? QString() : "echo " + handler;
-        const QString wait = answers == Answers::afterASecond
-                                 ? "sleep 1"
-                                 : "until [ -e " + home.path("told") + " ]; do sleep 0.02; done";
-        fake("xdg-mime", "echo \"$*\" >> " + home.path("asked") + "; " + wait + "; " + answer);
+        // A query that is never told gives up in the end, so that a device that waited for it
+        // fails the test instead of holding it up.
+        fake("xdg-mime", "echo \"$*\" >> " + home.path("asked")
+                             + "\n"
+                               "for i in $(seq 3000); do [ -e "
+                             + home.path("told")
+                             + " ] && break; sleep 0.01; done\n"
+                               "echo \"$*\" >> "
+                             + home.path("answered")
+                             + "\n"
+                               "cat "
+                             + home.path("installed") + " 2>/dev/null");
         fake("xdg-open", "echo \"$*\" >> " + home.path("opened"));
         qputenv("PATH", (home.path() + ':').toUtf8() + path);
     }
-    ~SlowDesktop() { qputenv("PATH", path); }
-    SlowDesktop(const SlowDesktop&) = delete;
-    SlowDesktop& operator=(const SlowDesktop&) = delete;
+    ~FakeDesktop() { qputenv("PATH", path); }
+    FakeDesktop(const FakeDesktop&) = delete;
+    FakeDesktop& operator=(const FakeDesktop&) = delete;
 
     void fake(const QString& command, const QString& script) const
     {
@@ -54,6 +58,15 @@ struct SlowDesktop {
         return QString::fromUtf8(home.read(file)).split('\n', Qt::SkipEmptyParts);
     }
 
+    /// Gives the desktop an app for links, or takes it away.
+    void install(const QString& app) const
+    {
+        if (app.isEmpty())
+            QFile::remove(home.path("installed"));
+        else
+            home.write("installed", app.toUtf8() + '\n');
+    }
+
     /// Has each query that waits to be told answer, and those after it answer at once.
     void tell(bool answering = true) const
     {
@@ -63,6 +76,13 @@ struct SlowDesktop {
             QFile::remove(home.path("told"));
     }
 
+    /// Whether the query has been made `times` times.
+    [[nodiscard]] bool asked(int times) const
+    {
+        return QTest::qWaitFor([&] { return lines("asked").size() >= times; }, 60'000)
+               && lines("asked").size() == times;
+    }
+
     const Folder home;
     const QByteArray path = qgetenv("PATH");
 };
@@ -70,81 +90,103 @@ struct SlowDesktop {
 using enum Device::Outcome;
 
 /// Asks for a link, does `meanwhile` while the desktop is asked, and gives the device's answer.
+/// The window never waits for the desktop: the request returns before any answer, and before the
+/// desktop may answer if it has not been told to.
 std::optional<Device::Outcome> answerOf(Device& device, const QString& url,
                                         const Action& meanwhile = {})
 {
     std::optional<Device::Outcome> answer;
-    QElapsedTimer asking;
-    asking.start();
     device.openUrl(url, [&](Device::Outcome outcome) { answer = outcome; });
-    EXPECT_LT(asking.elapsed(), 500) << "The window waited for the desktop";
+    EXPECT_FALSE(answer.has_value()) << "Answered within the request: the window waited for the "
+                                        "desktop, or it was not asked";
     notify(meanwhile);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 10'000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 60'000));
     return answer;
 }
 
-TEST(DesktopDevice, AsksTheDesktopOnceForEachSchemeWithoutWaitingForIt)
+TEST(DesktopDevice, AsksTheDesktopAtEachRequestWithoutWaitingForIt)
 {
-    const SlowDesktop desktop("mailer.desktop");
+    const FakeDesktop desktop;
+    desktop.install("mailer.desktop");
+    desktop.tell();
     ManualClock clock({});
     DesktopDevice device(clock);
     EXPECT_EQ(answerOf(device, "mailto:a@b.org"), taken);
+    EXPECT_EQ(answerOf(device, "mailto:c@d.org"), taken);
 
+    // A request made while one is in hand is dropped.
     int answers = 0;
-    device.openUrl("mailto:c@d.org", [&](Device::Outcome /*outcome*/) { ++answers; });
-    EXPECT_EQ(answers, 1);
     device.openUrl("https://example.org/a", [&](Device::Outcome /*outcome*/) { ++answers; });
     device.openUrl("https://example.org/b", [&](Device::Outcome /*outcome*/) { ++answers; });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return answers == 2; }, 10'000));
+    EXPECT_EQ(answers, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answers == 1; }, 60'000));
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.lines("opened").size() == 3; }, 10'000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.lines("opened").size() == 3; }, 60'000));
     EXPECT_THAT(desktop.lines("opened"),
                 ElementsAre("mailto:a@b.org", "mailto:c@d.org", "https://example.org/a"));
     EXPECT_THAT(desktop.lines("asked"), ElementsAre("query default x-scheme-handler/mailto",
+                                                    "query default x-scheme-handler/mailto",
                                                     "query default x-scheme-handler/https"));
 }
 
 TEST(DesktopDevice, ReportsALinkThatNothingHandles)
 {
-    const SlowDesktop desktop("");
+    const FakeDesktop desktop;
+    desktop.tell();
     ManualClock clock({});
     DesktopDevice device(clock);
     EXPECT_EQ(answerOf(device, "nobody-takes-this://x"), noApp);
-    EXPECT_EQ(answerOf(device, "--help"), noApp);
+    // A link without a scheme is nobody's, and the desktop is not asked about it.
+    std::optional<Device::Outcome> answer;
+    device.openUrl("--help", [&](Device::Outcome outcome) { answer = outcome; });
+    EXPECT_EQ(answer, noApp);
+    EXPECT_TRUE(desktop.asked(1));
     EXPECT_TRUE(desktop.lines("opened").isEmpty());
+}
+
+TEST(DesktopDevice, FollowsAnAppThatIsInstalledOrRemovedWhileItRuns)
+{
+    const FakeDesktop desktop;
+    desktop.tell();
+    ManualClock clock({});
+    DesktopDevice device(clock);
+    EXPECT_EQ(answerOf(device, "mailto:a@b.org"), noApp);
+    desktop.install("mailer.desktop");
+    EXPECT_EQ(answerOf(device, "mailto:b@b.org"), taken);
+    desktop.install({});
+    EXPECT_EQ(answerOf(device, "mailto:c@b.org"), noApp);
+    EXPECT_TRUE(desktop.asked(3));
+    EXPECT_THAT(desktop.lines("opened"), ElementsAre("mailto:b@b.org"));
 }
 
 TEST(DesktopDevice, TakesTheAnswerOfASlowDesktopAndSaysWhenNoneCame)
 {
-    const SlowDesktop desktop("handler.desktop", SlowDesktop::Answers::whenTold);
+    const FakeDesktop desktop;
+    desktop.install("handler.desktop");
     ManualClock clock({});
     DesktopDevice device(clock);
-    const auto asked = [&](int times) {
-        return QTest::qWaitFor([&] { return desktop.lines("asked").size() == times; }, 10'000);
-    };
     EXPECT_EQ(answerOf(device, "mailto:a@b.org",
                        [&] {
-                           EXPECT_TRUE(asked(1));
+                           EXPECT_TRUE(desktop.asked(1));
                            clock.advance(9900ms);
                            desktop.tell();
                        }),
               taken);
 
-    // A desktop that does not answer is not taken to have no app, and is asked again.
+    // A desktop that does not answer in time is not taken to have no app, and is asked again.
     desktop.tell(false);
-    QElapsedTimer given;
     EXPECT_EQ(answerOf(device, "https://example.org",
                        [&] {
-                           EXPECT_TRUE(asked(2));
+                           EXPECT_TRUE(desktop.asked(2));
                            clock.advance(10s);
-                           given.start();
                        }),
               noAnswer);
-    EXPECT_LT(given.elapsed(), 1000) << "The answer waited for the query after its time was up";
+    EXPECT_THAT(desktop.lines("answered"), ElementsAre("query default x-scheme-handler/mailto"))
+        << "The answer waited for the query after its time was up";
     desktop.tell();
     EXPECT_EQ(answerOf(device, "https://example.org"), taken);
-    EXPECT_TRUE(asked(3));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.lines("opened").size() == 2; }, 10'000));
+    EXPECT_TRUE(desktop.asked(3));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.lines("opened").size() == 2; }, 60'000));
     EXPECT_THAT(desktop.lines("opened"), ElementsAre("mailto:a@b.org", "https://example.org"));
 }
 
