@@ -3,12 +3,15 @@
 //
 //     tallyra-actor <folder> <date> [--prepared] [<name to tap> | --answer | --pause]... [--hold]
 //     tallyra-actor --read <database>
+//     tallyra-actor --keep <database>
 //
 // With --prepared, the store is made ready on a thread of its own while the app starts, as the
 // app does. --answer answers every alert, with NO where it is offered. --pause says "pause" and
 // waits for a line on the input. --hold at the end says "held" and waits to be killed, where the
 // app would otherwise stop. --read is another program that opens the database, reads it and
-// closes it.
+// closes it. --keep is another program that makes a table in a database of its own, under
+// write-ahead logging, says "kept" and keeps it open, its table still only in the log, until it is
+// killed.
 
 #include "core/store.h"
 #include "platform/documentsFolder.h"
@@ -39,6 +42,19 @@ int readAsAnotherProgram(const QString& database)
     return read ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+int keepAsAnotherProgram(const QString& database)
+{
+    QSqlDatabase keeper = QSqlDatabase::addDatabase("QSQLITE", "keeper");
+    keeper.setDatabaseName(database);
+    QSqlQuery query(keeper);
+    if (!keeper.open() || !query.exec("PRAGMA journal_mode = WAL")
+        || !query.exec("CREATE TABLE notes (body)") || !query.exec("INSERT INTO notes VALUES (1)"))
+        return EXIT_FAILURE;
+    std::cout << "kept" << std::endl;
+    for (;;)
+        pause();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -47,6 +63,8 @@ int main(int argc, char* argv[])
     const tallyra::Headless application;
     if (arguments.value(0) == "--read")
         return readAsAnotherProgram(arguments.at(1));
+    if (arguments.value(0) == "--keep")
+        return keepAsAnotherProgram(arguments.at(1));
 
     const tallyra::DocumentsFolder folder(arguments.at(0));
     QStringList steps = arguments.mid(2);
