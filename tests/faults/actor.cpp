@@ -59,7 +59,7 @@ int keepAsAnotherProgram(const QString& database)
 
 int main(int argc, char* argv[])
 {
-    QStringList arguments(argv + 1, argv + argc);
+    const QStringList arguments(argv + 1, argv + argc);
     const tallyra::Headless application;
     if (arguments.value(0) == "--read")
         return readAsAnotherProgram(arguments.at(1));
