@@ -707,12 +707,10 @@ bool holdsALockOn(const QString& path)
         return false;
     const QByteArray pid = QByteArray::number(getpid());
     const QByteArray inode = ':' + QByteArray::number(quint64(status.st_ino));
-    for (const QByteArray& line : locks.readAll().split('\n')) {
+    return std::ranges::any_of(locks.readAll().split('\n'), [&](const QByteArray& line) {
         const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() > 5 && fields[4] == pid && fields[5].endsWith(inode))
-            return true;
-    }
-    return false;
+        return fields.size() > 5 && fields[4] == pid && fields[5].endsWith(inode);
+    });
 }
 
 TEST(Start, NoConnectionTakesTheLocksOfAnotherThatHoldsTheFile)
