@@ -925,6 +925,20 @@ TEST(Causes, FollowTheSystemsErrorNumber)
     EXPECT_EQ(readFailureFromErrno(EACCES, file).path, file);
 }
 
+TEST(Causes, OfAFailedWriteOfTheDatabaseAreThoseOfThatWrite)
+{
+    const Folder folder;
+    Database database(folder.path("data.db"));
+    must(database.openDatabase());
+    must(database.saveDayData(2018, 3, 15, {.publicaciones = 1}));
+    // The log may not grow: its next frame fails to be written, as on a full disk.
+    FullDisk::limitFiles(rlim_t(QFileInfo(folder.path("data.db-wal")).size()));
+    const Result<Saved> saved = database.saveDayData(2018, 3, 16, {.publicaciones = 2});
+    FullDisk::limitFiles(RLIM_INFINITY);
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.failure().cause, Cause::noSpace);
+}
+
 TEST(Files, AreTheUsersAloneWhateverTheUmask)
 {
     const mode_t umask = ::umask(0);
