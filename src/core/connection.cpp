@@ -3,6 +3,7 @@
 #include "core/durableFile.h"
 #include "core/lockWait.h"
 
+#include <QFile>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QUrl>
@@ -10,7 +11,14 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -58,21 +66,140 @@ Cause causeOf(const QSqlError& error, int systemError)
     }
 }
 
-/// The tables of an SQLite file, read without a lock, a log or any other change, since the file
-/// may be another program's. None when it cannot be read as one.
-std::optional<QStringList> tablesOf(const QString& file, const QString& connectionName)
+sqlite3* handleOf(const QSqlDatabase& database)
 {
+    const QVariant handle = database.isOpen() ? database.driver()->handle() : QVariant();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+QByteArray native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+/// The files that the connections of this process have open. The system's locks on a file are
+/// the process's, and closing any descriptor of the file drops all of them, whoever opened it.
+/// Without SQLite's locks, another program that reads the database and closes it takes itself for
+/// its last reader: it folds the log into the file and removes it, and the app goes on committing
+/// into a log that no longer has a name. So while a connection holds a file, nothing but SQLite
+/// opens it. SQLite itself keeps the descriptors of its closed connections until the last one
+/// lets go.
+class OpenFiles {
+public:
+    void add(const FileId& file)
+    {
+        const std::scoped_lock lock(mutex_);
+        held_.push_back(file);
+    }
+    void remove(const FileId& file)
+    {
+        const std::scoped_lock lock(mutex_);
+        if (const auto at = std::ranges::find(held_, file); at != held_.end())
+            held_.erase(at);
+    }
+    [[nodiscard]] bool holds(const FileId& file)
+    {
+        const std::scoped_lock lock(mutex_);
+        return std::ranges::find(held_, file) != held_.end();
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<FileId> held_;
+};
+
+OpenFiles& openFiles()
+{
+    static OpenFiles files;
+    return files;
+}
+
+/// What is beside a database in SQLite's names for its log, the log's index and the journal.
+enum class Beside { nothing, emptyFile, file, other };
+
+Beside besideFile(const QString& file, const char* suffix)
+{
+    struct stat status {};
+    if (::lstat(native(file + QLatin1String(suffix)).constData(), &status) != 0)
+        return Beside::nothing;
+    if (!S_ISREG(status.st_mode))
+        return Beside::other;
+    return status.st_size > 0 ? Beside::file : Beside::emptyFile;
+}
+
+constexpr std::array besideSuffixes{"-wal", "-shm", "-journal"};
+
+/// SQLite would follow a link in the place of its log, the log's index or its journal, and write
+/// where it leads, or fail to open them with a cause that blames the folder. What stands there
+/// instead of a file is named, and left as it is.
+Result<> checkFilesBeside(const QString& file)
+{
+    for (const char* suffix : besideSuffixes) {
+        if (besideFile(file, suffix) == Beside::other)
+            return failure(Cause::notAFile, file + QLatin1String(suffix));
+    }
+    return done;
+}
+
+/// A way to read another program's database, log included, that takes no lock and makes, writes
+/// and removes nothing: SQLite's file layer without locks, which opens the log for reading only,
+/// and whose index of the log stays in memory, as it does under an exclusive lock.
+const char* readerWithLog()
+{
+    static const char* const name = "tallyra-reader";
+    static std::once_flag registered;
+    std::call_once(registered, [] {
+        sqlite3_vfs* const unlocked = sqlite3_vfs_find("unix-none");
+        if (unlocked == nullptr)
+            return;
+        static sqlite3_vfs reader = *unlocked;
+        static decltype(reader.xOpen) open = unlocked->xOpen;
+        reader.zName = name;
+        reader.pNext = nullptr;
+        reader.xOpen = [](sqlite3_vfs* vfs, const char* file, sqlite3_file* into, int flags,
+                          int* given) {
+            flags &= ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_DELETEONCLOSE);
+            return open(vfs, file, into, flags | SQLITE_OPEN_READONLY, given);
+        };
+        reader.xDelete = [](sqlite3_vfs* /*vfs*/, const char* /*file*/, int /*sync*/) {
+            return SQLITE_IOERR_DELETE;
+        };
+        sqlite3_vfs_register(&reader, 0);
+    });
+    return sqlite3_vfs_find(name) != nullptr ? name : nullptr;
+}
+
+/// The tables of an SQLite file, read without a lock, without writing or making any file, since
+/// the file may be another program's. With `log`, those that its log beside it holds too. None
+/// when it cannot be read as one.
+std::optional<QStringList> tablesOf(const QString& file, bool log, const QString& connectionName)
+{
+    const char* const reader = log ? readerWithLog() : nullptr;
+    if (log && reader == nullptr)
+        return std::nullopt;
     std::optional<QStringList> tables;
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(u"QSQLITE"_s, connectionName);
         database.setConnectOptions(u"QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"_s);
         QUrl unchanged = QUrl::fromLocalFile(file);
-        unchanged.setQuery(u"immutable=1"_s);
+        unchanged.setQuery(log ? u"vfs=%1&mode=ro"_s.arg(QLatin1String(reader)) : u"immutable=1"_s);
         database.setDatabaseName(unchanged.toString(QUrl::FullyEncoded));
         if (database.open()) {
+            sqlite3* const handle = handleOf(database);
             QSqlQuery query(database);
-            if (query.exec(u"SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT GLOB "
-                           "'sqlite_*'"_s)) {
+            // Under an exclusive lock, which this reader does not really take, SQLite keeps the
+            // index of the log in memory, and at the close it would fold the log into the file.
+            const bool ready =
+                !log
+                || (handle != nullptr
+                    && sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr)
+                           == SQLITE_OK
+                    && query.exec(u"PRAGMA locking_mode = EXCLUSIVE"_s));
+            if (ready
+                && query.exec(u"SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT "
+                              "GLOB 'sqlite_*'"_s)) {
                 tables.emplace();
                 while (query.next())
                     tables->append(query.value(0).toString());
@@ -105,6 +232,7 @@ void Connection::loadDriver()
 
 Connection::~Connection()
 {
+    close();
     const QString name = database_.connectionName();
     database_ = {};
     QSqlDatabase::removeDatabase(name);
@@ -176,7 +304,11 @@ Result<> Connection::transaction(const std::function<bool()>& work)
 
 Failed Connection::failureOf(const QSqlError& error) const
 {
-    return failure(causeOf(error, errno), database_.databaseName());
+    // SQLite keeps the system's error of the call that failed on the connection, which later
+    // calls of Qt's or of the system's leave alone. A connection that did not open has none.
+    sqlite3* const handle = handleOf(database_);
+    const int systemError = handle != nullptr ? sqlite3_system_errno(handle) : errno;
+    return failure(causeOf(error, systemError), database_.databaseName());
 }
 
 Result<> Connection::open()
@@ -187,14 +319,21 @@ Result<> Connection::open()
         return place.failure();
     if (const std::optional<SetAsideLink>& setAside = place->setAside; setAside && tell_)
         tell_(*setAside);
-    // SQLite would make a new file that everyone may read.
+    if (Result<> beside = checkFilesBeside(place->file); !beside)
+        return beside;
+    // SQLite would make a new file that everyone may read. No file is opened when one is there.
     if (!makeFileIfMissing(place->file))
         return failureFromErrno(errno, place->file);
-    // SQLite takes a file that may not be read for one that may not be written.
-    if (const Result<QByteArray> readable = readFile(place->file, 0); !readable)
-        return readable.failure();
-    if (!database_.open())
-        return failureOf(database_.lastError());
+    // SQLite takes a file that may not be read for one that may not be written. Asked without
+    // opening the file, which another connection may hold.
+    if (::faccessat(AT_FDCWD, native(place->file).constData(), R_OK, AT_EACCESS) != 0)
+        return readFailureFromErrno(errno, place->file);
+    hold(place->file);
+    if (!database_.open()) {
+        const Failed why = failureOf(database_.lastError());
+        release();
+        return why;
+    }
     std::optional<QSqlError> error = makeCommitsLast(database_);
     // The file in place of a link that was set aside goes on as the one that it replaces.
     for (qsizetype at = 0; place->setAside && !error && at < makeTables_.size(); ++at) {
@@ -203,7 +342,7 @@ Result<> Connection::open()
     }
     if (error) {
         const Failed why = failureOf(*error);
-        database_.close();
+        close();
         return why;
     }
     return done;
@@ -213,31 +352,51 @@ Result<bool> Connection::isOwn(const QString& file) const
 {
     if (ownTables_.isEmpty())
         return true;
+    // A connection of the app's has it open, so it is the app's, and only SQLite may open it.
+    if (const std::optional<FileId> id = regularFileAt(file); id && openFiles().holds(*id))
+        return true;
     const Result<QByteArray> header = readFile(file, 16);
     if (!header)
         return header.failure();
+    // A program that is running may hold tables in the log beside its file that the file does
+    // not hold yet. Tables that the file holds in a log that is no file are unknown.
+    const Beside log = besideFile(file, "-wal");
+    if (log == Beside::other)
+        return false;
     if (header->isEmpty())
-        return true;
+        return log != Beside::file;
     if (*header != QByteArrayView("SQLite format 3\0", 16))
         return false;
     const std::optional<QStringList> tables =
-        tablesOf(file, database_.connectionName() + u"-tables"_s);
+        tablesOf(file, log == Beside::file, database_.connectionName() + u"-tables"_s);
     return tables && std::ranges::all_of(*tables, [this](const QString& table) {
                return ownTables_.contains(table);
            });
 }
 
+void Connection::hold(const QString& file)
+{
+    held_ = regularFileAt(file);
+    if (held_)
+        openFiles().add(*held_);
+}
+
+void Connection::release()
+{
+    if (held_)
+        openFiles().remove(*held_);
+    held_.reset();
+}
+
 void Connection::close()
 {
     database_.close();
+    release();
 }
 
 bool Connection::hasWritten() const
 {
-    const QVariant handle = database_.isOpen() ? database_.driver()->handle() : QVariant();
-    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return false;
-    sqlite3* const sqlite = *static_cast<sqlite3* const*>(handle.constData());
+    sqlite3* const sqlite = handleOf(database_);
     int pages = 0;
     int most = 0;
     return sqlite != nullptr

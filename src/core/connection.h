@@ -48,8 +48,12 @@ private:
     Result<int> execute(const QString& sql, const QStringList& values, const RowReader& readRow);
     [[nodiscard]] Failed failureOf(const QSqlError& error) const;
     [[nodiscard]] Result<bool> isOwn(const QString& file) const;
+    /// Counts the file among those that a connection of the process has open, until `release`.
+    void hold(const QString& file);
+    void release();
 
     QSqlDatabase database_;
+    std::optional<FileId> held_;
     bool inTransaction_ = false;
     /// That of the latest statement that failed.
     Failed failure_;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -136,6 +137,107 @@ TEST_F(Killed, AMigrationIsFinishedByTheNextStart)
     EXPECT_THAT(statesAfterKills(),
                 ElementsAre("1.6.1; open; carried 0; days [15: 7 at 1:0 [3]]; months [1: 3:4]; "
                             "persons [1Ana, 3Bob]"));
+}
+
+/// Another program reads the database while the app runs, as a backup tool or a user's own SQLite
+/// client would: it opens the file, reads it and closes it. The app started as it does, its store
+/// made ready on a thread of its own.
+struct ReadFromOutside : testing::Test {
+    struct Case {
+        const char* what;
+        /// Makes what the start finds in the documents folder, given its path.
+        std::function<void(const QString& documents)> prepare;
+        /// Below the folder of the test, where the documents folder is.
+        QString documents = "tallyra";
+        /// Placements on the day before the taps.
+        int before = 0;
+    };
+
+    /// The placements that the day of the run holds after a tap, a read from outside, three taps
+    /// and a kill.
+    [[nodiscard]] int keptAfterAKill(const QString& documents) const
+    {
+        QProcess actor;
+        actor.start(ACTOR, {documents, date.toString(Qt::ISODate), "--prepared", "--answer",
+                            "pubMas", "--pause", "pubMas", "pubMas", "pubMas", "--hold"});
+        const auto waitFor = [&](const QByteArray& word) {
+            QByteArray said;
+            while (!said.contains(word + '\n') && actor.waitForReadyRead(60'000))
+                said += actor.readAllStandardOutput();
+            EXPECT_TRUE(said.contains(word + '\n')) << said.toStdString();
+        };
+        waitFor("pause");
+        QProcess reader;
+        reader.start(ACTOR, {"--read", documents + "/data.db"});
+        EXPECT_TRUE(reader.waitForFinished(60'000));
+        EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardOutput().toStdString();
+        actor.write("go\n");
+        waitFor("held");
+        actor.kill();
+        EXPECT_TRUE(actor.waitForFinished(60'000));
+        const QStringList kept = Folder(documents).sql(
+            u"SELECT publicaciones FROM period WHERE year = '%1' AND month = '%2' AND day = '%3'"_qs
+                .arg(date.year())
+                .arg(date.month())
+                .arg(date.day()));
+        return kept.value(0).toInt();
+    }
+
+    QDate date{2018, 3, 15};
+};
+
+TEST_F(ReadFromOutside, TakesNoneOfTheTapsOnAnyStart)
+{
+    const auto startOnce = [](const QString& documents) {
+        AppDriver app({.blank = true, .folder = documents});
+        app.start();
+        while (app.alertCount() > 0)
+            app.answer("NO");
+    };
+    const auto linkTo = [](const QString& target) {
+        return [target](const QString& documents) {
+            ASSERT_TRUE(
+                QFile::link(QDir(documents).absoluteFilePath(target), documents + "/data.db"));
+        };
+    };
+    const std::vector<Case> cases{
+        {"a first run", [](const QString& /*documents*/) {}},
+        {"a first run in a folder that it makes", {}, "new/tallyra"},
+        {"a later start", startOnce},
+        {"an upgrade from version 1.0",
+         [](const QString& documents) { Folder(documents).writeFilesOfVersion1(); }, "tallyra", 7},
+        {"a start that compacts the file",
+         [&](const QString& documents) {
+             startOnce(documents);
+             QJsonObject prefs = Folder(documents).prefs();
+             prefs["dbBackup"] = 0;
+             prefs["arranquesLimpieza"] = prefs["dbLimpieza"];
+             Folder(documents).writePrefs(prefs);
+         }},
+        {"a first run through a link to nothing yet", linkTo("../records.db")},
+        {"a later start through a link to its own file",
+         [&](const QString& documents) {
+             linkTo("../records.db")(documents);
+             startOnce(documents);
+         }},
+        {"a start that sets aside a link to another file",
+         [&](const QString& documents) {
+             startOnce(documents);
+             QFile::remove(documents + "/data.db");
+             Folder(documents + "/..").write("letter.txt", "Dear diary.");
+             linkTo("../letter.txt")(documents);
+         }},
+    };
+    for (const auto& [what, prepare, documents, before] : cases) {
+        SCOPED_TRACE(what);
+        const Folder folder;
+        const QString path = folder.path(documents);
+        if (prepare) {
+            ASSERT_TRUE(QDir().mkpath(path));
+            prepare(path);
+        }
+        EXPECT_EQ(keptAfterAKill(path), before + 4);
+    }
 }
 
 /// What a run does to the names and the contents of files, in order: one list for the start, one

@@ -2,11 +2,13 @@
 #include "support/sampleRecords.h"
 #include "testing.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
 
 #include <csignal>
 #include <fcntl.h>
@@ -693,6 +695,139 @@ TEST(Start, WhatIsInThePlaceOfTheDatabaseIsNamed)
     }
 }
 
+/// Whether this process holds any of the system's locks on the file, as SQLite does on a database
+/// that one of its connections has open.
+bool holdsALockOn(const QString& path)
+{
+    struct stat status {};
+    if (stat(qPrintable(path), &status) != 0)
+        return false;
+    QFile locks("/proc/locks");
+    if (!locks.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray pid = QByteArray::number(getpid());
+    const QByteArray inode = ':' + QByteArray::number(quint64(status.st_ino));
+    return std::ranges::any_of(locks.readAll().split('\n'), [&](const QByteArray& line) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        return fields.size() > 5 && fields[4] == pid && fields[5].endsWith(inode);
+    });
+}
+
+TEST(Start, NoConnectionTakesTheLocksOfAnotherThatHoldsTheFile)
+{
+    const Folder folder;
+    const Folder elsewhere;
+    const QString link = folder.path("data.db");
+    ASSERT_TRUE(QFile::link(elsewhere.path("records.db"), link));
+    // As on a first run: one connection makes the tables, and holds the file while the store opens.
+    Database preparing(link);
+    must(preparing.openDatabase());
+    ASSERT_TRUE(holdsALockOn(link));
+    Database store(link);
+    must(store.openDatabase());
+    EXPECT_TRUE(holdsALockOn(link));
+    store.closeDB();
+    EXPECT_TRUE(holdsALockOn(link));
+    // A statement that fails closes the connection, and the next opens it again.
+    must(store.saveDayData(2018, 3, 15, {.publicaciones = 1}));
+    folder.refuseWrites("period");
+    EXPECT_FALSE(store.saveDayData(2018, 3, 15, {.publicaciones = 2}));
+    folder.refuseWrites("period", false);
+    must(store.saveDayData(2018, 3, 15, {.publicaciones = 3}));
+    store.compact();
+    EXPECT_TRUE(holdsALockOn(link));
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), elsewhere.path("records.db"));
+}
+
+TEST(LinkedFile, ADatabaseIsNotJudgedByItsFileAloneWhileALogBesideItMayHoldTables)
+{
+    const Folder elsewhere;
+    const QString target = elsewhere.path("notes.db");
+    // Another program that is running keeps its table in the log beside its file.
+    QProcess otherProgram;
+    otherProgram.start(ACTOR, {"--keep", target});
+    ASSERT_TRUE(otherProgram.waitForReadyRead(60'000));
+    ASSERT_EQ(otherProgram.readAllStandardOutput(), "kept\n");
+    const auto looks = [&] {
+        QStringList files;
+        for (const QString& name :
+             QDir(elsewhere.path())
+                 .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+            files << name + ' '
+                         + QString::fromLatin1(
+                             QCryptographicHash::hash(lookOf(elsewhere.path(name)),
+                                                      QCryptographicHash::Sha1)
+                                 .toHex());
+        return files;
+    };
+    const QStringList before = looks();
+    ASSERT_EQ(before.size(), 3);
+
+    AppDriver app{{.blank = true}};
+    const QString link = app.folder.path("data.db");
+    ASSERT_TRUE(QFile::link(target, link));
+    app.start();
+    const auto alerts = answerAll(app);
+    EXPECT_TRUE(std::ranges::any_of(
+        alerts, [&](const auto& alert) { return alert.first == app.text("linkSetAside", 1); }));
+    EXPECT_EQ(QFileInfo(link + ".bad").symLinkTarget(), target);
+    EXPECT_EQ(looks(), before);
+    EXPECT_FALSE(holdsALockOn(target));
+    otherProgram.kill();
+    otherProgram.waitForFinished();
+
+    // The app's own file, whose tables are still only in its log after a kill, stays its own.
+    const Folder killed;
+    QProcess first;
+    first.start(ACTOR, {killed.path(), "2018-03-15", "--answer", "pubMas", "--hold"});
+    QByteArray said;
+    while (!said.endsWith("held\n") && first.waitForReadyRead(60'000))
+        said += first.readAllStandardOutput();
+    first.kill();
+    first.waitForFinished();
+    ASSERT_EQ(QFileInfo(killed.path("data.db")).size(), 4096);
+    ASSERT_GT(QFileInfo(killed.path("data.db-wal")).size(), 0);
+    AppDriver linked{{.now = {{2018, 3, 15}, QTime(10, 5)}, .blank = true}};
+    linked.folder.write("myprefs.json", killed.read("myprefs.json"));
+    ASSERT_TRUE(QFile::link(killed.path("data.db"), linked.folder.path("data.db")));
+    linked.start();
+    EXPECT_THAT(answerAll(linked), IsEmpty());
+    EXPECT_EQ(linked.storedDay().publicaciones, 1);
+    EXPECT_FALSE(QFileInfo::exists(linked.folder.path("data.db.bad")));
+}
+
+TEST(Start, WhatIsInThePlaceOfTheLogOrItsIndexIsNamedAndLeftAsItIs)
+{
+    for (const QString file : {"data.db-wal", "data.db-shm", "data.db-journal"}) {
+        for (const bool folderThere : {false, true}) {
+            SCOPED_TRACE((file + (folderThere ? " folder" : " link")).toStdString());
+            const Folder elsewhere;
+            const QString letter = elsewhere.path("letter.txt");
+            writeFile(letter, "Dear diary.");
+            AppDriver app;
+            app.openDay({.publicaciones = 4});
+            app.stop();
+            const QString path = app.folder.path(file);
+            QFile::remove(path);
+            ASSERT_TRUE(folderThere ? QDir().mkdir(path) : QFile::link(letter, path));
+            app.start();
+            EXPECT_EQ(app.alertTitle(), app.text("databaseError", 1));
+            EXPECT_EQ(app.alert().message(),
+                      QStringList({app.text("storageCause", 8), app.text("databaseError", 2), path})
+                          .join("\n\n"));
+            app.answer();
+            EXPECT_TRUE(app.gaveUp());
+            EXPECT_EQ(lookOf(letter), "Dear diary.");
+
+            QFile::remove(path);
+            QDir(path).removeRecursively();
+            app.start();
+            EXPECT_EQ(app.alertCount(), 0);
+            EXPECT_EQ(app.storedDay().publicaciones, 4);
+        }
+    }
+}
+
 /// Takes the right to read the file away from the user, who may be root, until it ends.
 struct Unreadable {
     Unreadable(const Folder& folder, const QString& name) : folder(folder), name(name)
@@ -788,6 +923,20 @@ TEST(Causes, FollowTheSystemsErrorNumber)
     // Not allowed to write is the folder's doing, not allowed to read the file's.
     EXPECT_EQ(failureFromErrno(EACCES, file).path, folder);
     EXPECT_EQ(readFailureFromErrno(EACCES, file).path, file);
+}
+
+TEST(Causes, OfAFailedWriteOfTheDatabaseAreThoseOfThatWrite)
+{
+    const Folder folder;
+    Database database(folder.path("data.db"));
+    must(database.openDatabase());
+    must(database.saveDayData(2018, 3, 15, {.publicaciones = 1}));
+    // The log may not grow: its next frame fails to be written, as on a full disk.
+    FullDisk::limitFiles(rlim_t(QFileInfo(folder.path("data.db-wal")).size()));
+    const Result<Saved> saved = database.saveDayData(2018, 3, 16, {.publicaciones = 2});
+    FullDisk::limitFiles(RLIM_INFINITY);
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.failure().cause, Cause::noSpace);
 }
 
 TEST(Files, AreTheUsersAloneWhateverTheUmask)
