@@ -156,14 +156,14 @@ Result<> PreferencesFile::setAsideDamagedFile()
     }
     if (!damaged_)
         return done;
-    const QString now = file_ + u".bad"_s;
-    if (!moveFile(file_, now))
+    const std::optional<QString> now = setAside(file_);
+    if (!now)
         return failureFromErrno(errno, file_);
     damaged_ = false;
     known_.reset();
-    const SetAsidePreferences setAside{now, std::exchange(loadedNone_, false)};
+    const SetAsidePreferences moved{*now, std::exchange(loadedNone_, false)};
     if (tellDamaged_)
-        tellDamaged_(setAside);
+        tellDamaged_(moved);
     return done;
 }
 

@@ -18,15 +18,15 @@ struct SetAsidePreferences {
 /// myprefs.json. Whenever the app is killed, the power fails or the disk fills, it is the old file
 /// or the new one. When the name is a symbolic link to the app's own preferences, or to nothing
 /// yet, the file that it leads to is replaced, by a file made beside it, and the link stays as it
-/// is. A link to anything else is set aside as myprefs.json.bad, and the app goes on with a file of
-/// its own.
+/// is. A link to anything else is set aside, as myprefs.json.bad or the next free name after it
+/// (`setAside`), and the app goes on with a file of its own.
 class PreferencesFile {
 public:
     explicit PreferencesFile(const QString& folder);
 
-    /// None on a first run, and when the file cannot be understood. Such a file is set aside as
-    /// myprefs.json.bad before anything is written in its place, and not before. A file without a
-    /// language takes the device's. Fails, with nothing changed, when the file may not be read.
+    /// None on a first run, and when the file cannot be understood. Such a file is set aside in the
+    /// same way before anything is written in its place, and not before. A file without a language
+    /// takes the device's. Fails, with nothing changed, when the file may not be read.
     [[nodiscard]] Result<std::optional<Preferences>> load(const QString& deviceLanguage);
     /// Writes nothing when the file would stay the same.
     Result<> save(const Preferences& prefs);
