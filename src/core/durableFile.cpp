@@ -51,6 +51,27 @@ bool writeAll(int file, const QByteArray& bytes)
     return true;
 }
 
+/// A rename that fails with EEXIST rather than replace what is at `to`. Where the file system
+/// cannot refuse that in the rename itself, the file gets the second name before it loses the
+/// first.
+bool moveWithoutReplacing(const QByteArray& from, const QByteArray& to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // Neither follows a link: the link itself gets the name.
+    if (::linkat(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), 0) != 0)
+        return false;
+    if (::unlink(from.constData()) != 0) {
+        const int error = errno;
+        ::unlink(to.constData());
+        errno = error;
+        return false;
+    }
+    return true;
+}
+
 /// The umask may take away more than the group's and the others' rights.
 bool ownedByTheUserAlone(int file)
 {
@@ -105,10 +126,10 @@ Result<OwnFile> ownFileAt(const QString& path, const OwnerTest& isOwn)
     }
 
     // Neither written nor moved: it is not the app's, and may be outside its folder.
-    const QString setAside = path + QStringLiteral(".bad");
-    if (!moveFile(path, setAside))
+    const std::optional<QString> link = setAside(path);
+    if (!link)
         return failureFromErrno(errno, path);
-    return OwnFile{path, SetAsideLink{setAside, *target}};
+    return OwnFile{path, SetAsideLink{*link, *target}};
 }
 
 Result<QByteArray> readFile(const QString& path, qint64 limit)
@@ -186,6 +207,24 @@ bool makeFileIfMissing(const QString& path)
     }
     syncFolderOf(path);
     return true;
+}
+
+std::optional<QString> setAside(const QString& path)
+{
+    // Far more than anyone keeps: past them, something other than the app makes them.
+    constexpr int mostNames = 1000;
+    const QByteArray from = native(path);
+    for (int number = 1; number <= mostNames; ++number) {
+        const QString name = number == 1 ? path + QStringLiteral(".bad")
+                                         : path + QStringLiteral(".bad-") + QString::number(number);
+        if (moveWithoutReplacing(from, native(name))) {
+            syncFolderOf(name);
+            return name;
+        }
+        if (errno != EEXIST)
+            return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 bool moveFile(const QString& from, const QString& to)

@@ -48,9 +48,9 @@ using OwnerTest = std::function<Result<bool>(const QString& file)>;
 
 /// The file for a path where the app keeps one: the path itself, or where a symbolic link in its
 /// place leads, when that is nothing yet or a regular file that `isOwn` takes for the app's. A
-/// link to anything else is moved aside, to the path with ".bad" after it, and the file is then
-/// the path itself. Refused when the links lead round in a loop, and when something that is neither
-/// a regular file nor a link is at the path.
+/// link to anything else is set aside (`setAside`), and the file is then the path itself. Refused
+/// when the links lead round in a loop, and when something that is neither a regular file nor a
+/// link is at the path.
 [[nodiscard]] Result<OwnFile> ownFileAt(const QString& path, const OwnerTest& isOwn);
 
 /// The file's bytes, or as many of them as `limit` says.
@@ -61,6 +61,11 @@ using OwnerTest = std::function<Result<bool>(const QString& file)>;
 
 /// Makes an empty file, unless something is at the path already.
 [[nodiscard]] bool makeFileIfMissing(const QString& path);
+
+/// Moves what is at the path to the first free name beside it, of the path with ".bad" after it,
+/// then ".bad-2", ".bad-3" and so on, and gives that name. What is at any of those names already
+/// is never replaced, not even by a move that another program makes at the same moment.
+[[nodiscard]] std::optional<QString> setAside(const QString& path);
 
 /// Puts a file in the place of another of the same folder, in one step.
 [[nodiscard]] bool moveFile(const QString& from, const QString& to);

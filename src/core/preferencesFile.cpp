@@ -2,6 +2,7 @@
 
 #include <QJsonDocument>
 #include <cerrno>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -32,6 +33,7 @@ Result<std::optional<Preferences>> PreferencesFile::load(const QString& deviceLa
     known_.reset();
     onDisk_.clear();
     damaged_ = false;
+    loadedNone_ = false;
     if (const Result<> found = findFile(); !found) {
         if (found.failure().cause == Cause::notReadable)
             return found.failure();
@@ -49,6 +51,7 @@ Result<std::optional<Preferences>> PreferencesFile::load(const QString& deviceLa
     }
     std::optional<Preferences> prefs = parsed(onDisk_, deviceLanguage);
     damaged_ = !prefs && known_;
+    loadedNone_ = damaged_;
     return prefs;
 }
 
@@ -151,10 +154,16 @@ Result<> PreferencesFile::setAsideDamagedFile()
             damaged_ = false;
         }
     }
-    if (damaged_ && !moveFile(file_, file_ + u".bad"_s))
+    if (!damaged_)
+        return done;
+    const std::optional<QString> now = setAside(file_);
+    if (!now)
         return failureFromErrno(errno, file_);
-    if (std::exchange(damaged_, false))
-        known_.reset();
+    damaged_ = false;
+    known_.reset();
+    const SetAsidePreferences moved{*now, std::exchange(loadedNone_, false)};
+    if (tellDamaged_)
+        tellDamaged_(moved);
     return done;
 }
 

@@ -6,18 +6,27 @@
 
 namespace tallyra {
 
+/// Preferences that could not be understood, once they are set aside.
+struct SetAsidePreferences {
+    /// Where the file is now.
+    QString file;
+    /// Whether they are the ones that the start found, so that those in use are a first run's.
+    /// Otherwise they were put in the file's place while the app ran, and those in use stay.
+    bool foundAtStart = false;
+};
+
 /// myprefs.json. Whenever the app is killed, the power fails or the disk fills, it is the old file
 /// or the new one. When the name is a symbolic link to the app's own preferences, or to nothing
 /// yet, the file that it leads to is replaced, by a file made beside it, and the link stays as it
-/// is. A link to anything else is set aside as myprefs.json.bad, and the app goes on with a file of
-/// its own.
+/// is. A link to anything else is set aside, as myprefs.json.bad or the next free name after it
+/// (`setAside`), and the app goes on with a file of its own.
 class PreferencesFile {
 public:
     explicit PreferencesFile(const QString& folder);
 
-    /// None on a first run, and when the file cannot be understood. Such a file is set aside as
-    /// myprefs.json.bad before anything is written in its place. A file without a language takes
-    /// the device's. Fails, with nothing changed, when the file may not be read.
+    /// None on a first run, and when the file cannot be understood. Such a file is set aside in the
+    /// same way before anything is written in its place, and not before. A file without a language
+    /// takes the device's. Fails, with nothing changed, when the file may not be read.
     [[nodiscard]] Result<std::optional<Preferences>> load(const QString& deviceLanguage);
     /// Writes nothing when the file would stay the same.
     Result<> save(const Preferences& prefs);
@@ -32,6 +41,11 @@ public:
 
     /// Told of each link that is set aside.
     void onLinkSetAside(std::function<void(const SetAsideLink&)> tell) { tell_ = std::move(tell); }
+    /// Told of each file that could not be understood, once it is set aside.
+    void onDamagedSetAside(std::function<void(const SetAsidePreferences&)> tell)
+    {
+        tellDamaged_ = std::move(tell);
+    }
 
 private:
     [[nodiscard]] QString stagedPath() const { return file_ + QStringLiteral(".next"); }
@@ -49,7 +63,10 @@ private:
     std::optional<FileId> stagedId_;
     QByteArray staged_;
     bool damaged_ = false;
+    /// The file that `load` found could not be understood, and it is not set aside yet.
+    bool loadedNone_ = false;
     std::function<void(const SetAsideLink&)> tell_;
+    std::function<void(const SetAsidePreferences&)> tellDamaged_;
 };
 
 } // namespace tallyra

@@ -27,6 +27,11 @@ public:
         file_.onLinkSetAside(tell);
         Database::onLinkSetAside(tell);
     }
+    /// Told once of each preferences file that could not be understood, when it is set aside.
+    void onPreferencesSetAside(const std::function<void(const SetAsidePreferences&)>& tell)
+    {
+        file_.onDamagedSetAside(tell);
+    }
 
     /// Changes the database and the preferences as one. The new preferences are staged first, and
     /// count from the moment that the database has committed; `open` finishes or drops a change

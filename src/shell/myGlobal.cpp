@@ -66,6 +66,8 @@ MyGlobal::MyGlobal(Stage& stageToUse, const QString& documentsFolder)
       helpWebsite4_(buildSettings::videosUrl), scenes(stage)
 {
     store_.onLinkSetAside([this](const SetAsideLink& link) { showSetAsideLink(link); });
+    store_.onPreferencesSetAside(
+        [this](const SetAsidePreferences& setAside) { showSetAsidePreferences(setAside); });
 }
 
 MyGlobal::~MyGlobal()
@@ -137,6 +139,14 @@ void MyGlobal::showSetAsideLink(const SetAsideLink& link)
                               language().text("linkSetAside", 3), link.target};
     Alert::show(stage, *this,
                 {.title = language().text("linkSetAside", 1), .message = message.join(u"\n\n"_s)});
+}
+
+void MyGlobal::showSetAsidePreferences(const SetAsidePreferences& setAside)
+{
+    const QString said = language().text("prefsSetAside", setAside.foundAtStart ? 2 : 3);
+    Alert::show(stage, *this,
+                {.title = language().text("prefsSetAside", 1),
+                 .message = said + u"\n\n"_s + setAside.file});
 }
 
 void MyGlobal::gpsMiPocision()

@@ -117,6 +117,8 @@ private:
     void showStorageError(const char* key, const Failed& failure);
     /// Says where a link that was set aside is now, and what it leads to.
     void showSetAsideLink(const SetAsideLink& link);
+    /// Says that the preferences could not be read, which are in use, and where the file is now.
+    void showSetAsidePreferences(const SetAsidePreferences& setAside);
 
     /// Start-up opens the files and looks after the database.
     friend bool startUp(MyGlobal& myGlobal, const Action& giveUp);

@@ -668,6 +668,66 @@ TEST(LinkedFile, WhatIsInThePlaceOfThePreferencesIsNamedAtTheSave)
     }
 }
 
+TEST(SetAside, EachFileKeepsANameOfItsOwnAndIsNamedInItsNotice)
+{
+    const Folder elsewhere;
+    const QString letter = elsewhere.path("letter.txt");
+    const QString notes = elsewhere.path("notes.txt");
+    writeFile(letter, "Dear diary.");
+    writeFile(notes, "Milk, bread.");
+    AppDriver app{{.blank = true}};
+    app.start();
+    answerAll(app);
+    app.stop();
+
+    struct Step {
+        const char* file;
+        /// The bytes of a damaged file, or else where a link in its place leads.
+        QByteArray damaged;
+        QString target;
+        const char* setAsideAs;
+    };
+    const std::vector<Step> steps{
+        {"myprefs.json", R"({"version": "1.6.1", "meta": NaN})", {}, "myprefs.json.bad"},
+        {"myprefs.json", {}, letter, "myprefs.json.bad-2"},
+        {"myprefs.json", "[[[[", {}, "myprefs.json.bad-3"},
+        {"data.db", {}, letter, "data.db.bad"},
+        {"data.db", {}, notes, "data.db.bad-2"},
+    };
+    for (const auto& [file, damaged, target, setAsideAs] : steps) {
+        SCOPED_TRACE(setAsideAs);
+        const QString path = app.folder.path(file);
+        ASSERT_TRUE(QFile::remove(path));
+        if (target.isEmpty())
+            writeFile(path, damaged);
+        else
+            ASSERT_TRUE(QFile::link(target, path));
+        app.start();
+        const auto alerts = answerAll(app);
+        const QString now = app.folder.path(setAsideAs);
+        const auto namesIt = [&](const auto& alert) {
+            return target.isEmpty() ? alert.first == app.text("prefsSetAside", 1)
+                                          && alert.second.endsWith("\n\n" + now)
+                                    : alert.first == app.text("linkSetAside", 1)
+                                          && alert.second.contains("\n\n" + now + "\n\n");
+        };
+        EXPECT_EQ(std::ranges::count_if(alerts, namesIt), 1);
+        app.stop();
+    }
+    // Nothing that was set aside has been replaced by what came after it.
+    for (const auto& [file, damaged, target, setAsideAs] : steps) {
+        SCOPED_TRACE(setAsideAs);
+        const QString now = app.folder.path(setAsideAs);
+        if (target.isEmpty()) {
+            EXPECT_EQ(lookOf(now), damaged);
+        } else {
+            EXPECT_EQ(QFileInfo(now).symLinkTarget(), target);
+        }
+    }
+    EXPECT_EQ(lookOf(letter), "Dear diary.");
+    EXPECT_EQ(lookOf(notes), "Milk, bread.");
+}
+
 TEST(Start, WhatIsInThePlaceOfTheDatabaseIsNamed)
 {
     struct Case {

@@ -10,6 +10,9 @@
 #include <QWidget>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tallyra {
 namespace {
@@ -166,6 +169,103 @@ TEST_F(StartUp, UnreadablePreferencesAreKeptAndTheDaysKeepTheirMonth)
     EXPECT_EQ(app.folder.prefs()["periodMonth"], 2);
     EXPECT_EQ(app.title(), "28 February 2018");
     EXPECT_EQ(app.textOf("vid"), "3");
+}
+
+/// Which file is at the path, and its size.
+std::pair<ino_t, off_t> identityOf(const QString& path)
+{
+    struct stat status {};
+    EXPECT_EQ(lstat(qPrintable(path), &status), 0) << path.toStdString();
+    return {status.st_ino, status.st_size};
+}
+
+TEST(DamagedPreferences, AreSetAsideAndTheUserIsToldOnceWhereTheyAre)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const QString& path)> make;
+    };
+    const auto withTheirSettings = [](const QByteArray& goal) {
+        return R"({"version": "1.6.1", "langInUse": "es", "precuMode": 4, "sendEMail": "elder@example.org", "precuModePersonal": )"
+               + goal + "}";
+    };
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    };
+    const std::vector<Case> cases{
+        {"a number that is none",
+         [&](const QString& path) { write(path, withTheirSettings("NaN")); }},
+        {"arrays nested 100,000 deep",
+         [&](const QString& path) {
+             write(path, withTheirSettings(QByteArray(100'000, '[') + QByteArray(100'000, ']')));
+         }},
+        // For a file of 2 GB, which took 7 s and 4.7 GB to read whole under the sanitizers: far
+        // larger than any preferences all the same.
+        {"64 MiB of zeros",
+         [](const QString& path) {
+             const int file = open(qPrintable(path), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+             ASSERT_GE(file, 0);
+             EXPECT_EQ(ftruncate(file, off_t(64) << 20), 0);
+             close(file);
+         }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        AppDriver app{{.blank = true}};
+        app.start();
+        app.answer("NO");
+        app.storeDay({.videos = 3});
+        app.stop();
+        const QString path = app.folder.path("myprefs.json");
+        make(path);
+        const auto before = identityOf(path);
+        const QByteArray bytes = before.second < (1 << 20) ? app.folder.read("myprefs.json") : "";
+
+        app.start();
+        EXPECT_EQ(app.alertTitle(), app.text("prefsSetAside", 1));
+        if (app.alertTitle() != app.text("prefsSetAside", 1))
+            continue;
+        EXPECT_EQ(app.alert().message(), app.text("prefsSetAside", 2) + "\n\n" + path + ".bad");
+        EXPECT_EQ(identityOf(path + ".bad"), before);
+        if (!bytes.isEmpty()) {
+            EXPECT_EQ(app.folder.read("myprefs.json.bad"), bytes);
+        }
+        app.answer();
+        // The rest is as on a first run, the tour's offer with it, but for the records.
+        EXPECT_EQ(app.alertTitle(), app.text("deseaTutorial", 1));
+        app.answer("NO");
+        EXPECT_EQ(app.alertCount(), 0);
+        EXPECT_EQ(app.title(), "Today, 15 March 2018");
+        EXPECT_EQ(app.textOf("vid"), "3");
+        EXPECT_EQ(app.prefs().precuModePersonal, 20);
+        EXPECT_EQ(app.prefs().precuMode, 1);
+        EXPECT_EQ(app.prefs().sendEMail, "");
+        EXPECT_EQ(app.folder.prefs()["langInUse"], "en");
+
+        app.restart();
+        EXPECT_EQ(app.alertCount(), 0);
+        EXPECT_EQ(identityOf(path + ".bad"), before);
+    }
+}
+
+TEST(DamagedPreferences, PutInTheirPlaceWhileTheAppRunsAreSetAsideAndTheSettingsInUseStay)
+{
+    AppDriver app;
+    app.prefs().precuModePersonal = 35;
+    must(app.myGlobal().savePreferences());
+    // Made beside it and moved in, as another program would.
+    app.folder.write("damaged.json", "{");
+    ASSERT_EQ(std::rename(qPrintable(app.folder.path("damaged.json")),
+                          qPrintable(app.folder.path("myprefs.json"))),
+              0);
+    app.tap("pubMas");
+    EXPECT_EQ(app.alertTitle(), app.text("prefsSetAside", 1));
+    EXPECT_EQ(app.alert().message(),
+              app.text("prefsSetAside", 3) + "\n\n" + app.folder.path("myprefs.json.bad"));
+    EXPECT_EQ(app.folder.read("myprefs.json.bad"), "{");
+    EXPECT_EQ(app.folder.prefs()["precuModePersonal"], 35);
+    EXPECT_EQ(app.folder.prefs()["hoyPublicaciones"], 1);
 }
 
 TEST_F(StartUp, ADamagedWorkingCopyDoesNotOverwriteAStoredDay)

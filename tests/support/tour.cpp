@@ -2,6 +2,8 @@
 
 #include "platform/tableView.h"
 
+#include <cstdio>
+
 namespace tallyra {
 namespace {
 
@@ -74,6 +76,13 @@ void addDayStops(Stops& stops)
     stops.add("day-month-over", [](AppDriver& app) {
         app.clock.setNow(app.clock.now().addMonths(1));
         app.open(view1Scene);
+    });
+    stops.add("day-preferences-set-aside", [](AppDriver& app) {
+        // Made beside it and moved in, so that it cannot take the number of the file it replaces.
+        app.folder.write("damaged.json", "{");
+        std::rename(qPrintable(app.folder.path("damaged.json")),
+                    qPrintable(app.folder.path("myprefs.json")));
+        app.tap("pubMas");
     });
     stops.add("day-picker", [](AppDriver& app) { app.open(seleccionaDia1Scene); });
     stops.add("day-picker-selected", [](AppDriver& app) {
