@@ -1,12 +1,12 @@
 #include "core/store.h"
+#include "files/documentsFolder.h"
+#include "files/userFolders.h"
 #include "platform/desktopDevice.h"
-#include "platform/documentsFolder.h"
 #include "screens/screens.h"
 #include "shell/startUp.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
-#include <QStandardPaths>
 
 #include <cstdio>
 
@@ -27,12 +27,12 @@ int main(int argc, char* argv[])
 
     const DocumentsFolder documents(DocumentsFolder::standardPath());
     // What the store waits for, made ready while the window opens.
-    StorePreparation store(documents.isInUseElsewhere() ? QString() : documents.path());
+    StorePreparation store(documents.isInUseElsewhere() || !documents.made() ? QString()
+                                                                             : documents.path());
     SystemClock clock;
     DesktopDevice device(clock);
     Stage stage(clock, device, u"Tallyra"_s);
-    stage.images().readKept(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
-                            + u"/images"_s);
+    stage.images().readKept(cacheHome() + u"/tallyra/images"_s);
     stage.open(u"Icon-76.png"_s);
     const auto giveUp = [] { QApplication::exit(EXIT_FAILURE); };
 
@@ -49,7 +49,7 @@ int main(int argc, char* argv[])
     } else {
         myGlobal.registerScreens(addScreens);
         store.waitUntilReady();
-        running = startUp(myGlobal, giveUp);
+        running = startUp(myGlobal, giveUp, documents.made());
         store.storeOpened();
     }
 

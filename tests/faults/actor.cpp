@@ -3,7 +3,7 @@
 //
 //     tallyra-actor <folder> <date> [<name to tap>...]
 
-#include "platform/documentsFolder.h"
+#include "files/documentsFolder.h"
 #include "support/appDriver.h"
 #include "support/headless.h"
 
