@@ -277,7 +277,7 @@ bool writeCache(const QString& path, const QByteArray& bytes, qint64 largest)
     if (!makePrivateFolder(place.absolutePath()))
         return false;
     const int folder = ::open(native(place.absolutePath()).constData(),
-                              O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                              O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (folder < 0)
         return false;
     const QByteArray name = native(place.fileName());
@@ -296,11 +296,10 @@ bool writeCache(const QString& path, const QByteArray& bytes, qint64 largest)
         file >= 0 && ownedByTheUserAlone(file) && writeAll(file, bytes) && ::fdatasync(file) == 0;
     if (file >= 0 && ::close(file) != 0)
         written = false;
-    // The name is replaced, whatever it was, but for a folder.
+    // Should a power cut lose the rename, the next start takes the earlier file, or renders
+    // afresh: the folder needs no sync.
     written = written && ::renameat(folder, staged.constData(), folder, name.constData()) == 0;
-    if (written)
-        ::fsync(folder);
-    else if (file >= 0)
+    if (!written && file >= 0)
         ::unlinkat(folder, staged.constData(), 0);
     ::close(folder);
     return written;
