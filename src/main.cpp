@@ -1,13 +1,13 @@
 #include "core/store.h"
+#include "files/documentsFolder.h"
+#include "files/userFolders.h"
 #include "platform/desktopDevice.h"
-#include "platform/documentsFolder.h"
 #include "screens/screens.h"
 #include "shell/alreadyOpen.h"
 #include "shell/startUp.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
-#include <QStandardPaths>
 
 #include <cstdio>
 
@@ -28,12 +28,12 @@ int main(int argc, char* argv[])
 
     const DocumentsFolder documents(DocumentsFolder::standardPath());
     // What the store waits for, made ready while the window opens.
-    StorePreparation store(documents.isInUseElsewhere() ? QString() : documents.path());
+    StorePreparation store(documents.isInUseElsewhere() || !documents.made() ? QString()
+                                                                             : documents.path());
     SystemClock clock;
     DesktopDevice device(clock);
     Stage stage(clock, device, u"Tallyra"_s);
-    stage.images().readKept(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
-                            + u"/images"_s);
+    stage.images().readKept(cacheHome() + u"/tallyra/images"_s);
     stage.open(u"Icon-76.png"_s);
     const auto giveUp = [] { QApplication::exit(EXIT_FAILURE); };
 
@@ -52,7 +52,7 @@ int main(int argc, char* argv[])
     MyGlobal myGlobal(stage, documents.path());
     myGlobal.registerScreens(addScreens);
     store.waitUntilReady();
-    const bool running = startUp(myGlobal, giveUp);
+    const bool running = startUp(myGlobal, giveUp, documents.made());
     store.storeOpened();
 
     const int status = QApplication::exec();

@@ -1,7 +1,7 @@
 #include "core/connection.h"
 
-#include "core/durableFile.h"
 #include "core/lockWait.h"
+#include "files/durableFile.h"
 
 #include <QFile>
 #include <QSqlDriver>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/durableFile.h"
-#include "core/result.h"
+#include "files/durableFile.h"
+#include "files/result.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

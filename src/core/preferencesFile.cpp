@@ -44,10 +44,16 @@ Result<std::optional<Preferences>> PreferencesFile::load(const QString& deviceLa
     known_ = regularFileAt(file_);
     if (known_) {
         // A file that could not be read may yet be sound, and is never taken for a damaged one.
-        Result<QByteArray> bytes = readFile(file_);
-        if (!bytes)
-            return bytes.failure();
-        onDisk_ = *std::move(bytes);
+        const Result<std::optional<QByteArray>> read = readWholeFile(file_, largestFile);
+        if (!read)
+            return read.failure();
+        const std::optional<QByteArray>& bytes = *read;
+        if (!bytes) {
+            // Far larger than any that the app writes: not read, and set aside before a save.
+            damaged_ = true;
+            return std::optional<Preferences>();
+        }
+        onDisk_ = *bytes;
     }
     std::optional<Preferences> prefs = parsed(onDisk_, deviceLanguage);
     damaged_ = !prefs && known_;
@@ -86,9 +92,12 @@ Result<> PreferencesFile::stage(const Preferences& prefs)
 
 std::optional<Preferences> PreferencesFile::loadStaged() const
 {
-    if (!regularFileAt(stagedPath()))
+    // The app stages a file of its own, never a link.
+    const Result<std::optional<QByteArray>> read =
+        readWholeFile(stagedPath(), largestFile, Links::notFollowed);
+    if (!read)
         return std::nullopt;
-    const Result<QByteArray> bytes = readFile(stagedPath());
+    const std::optional<QByteArray>& bytes = *read;
     return bytes ? parsed(*bytes) : std::nullopt;
 }
 
@@ -132,9 +141,12 @@ Result<bool> PreferencesFile::isOwn(const QString& file) const
 {
     if (known_ && regularFileAt(file) == known_)
         return true;
-    const Result<QByteArray> bytes = readFile(file);
+    const Result<std::optional<QByteArray>> read = readWholeFile(file, largestFile);
+    if (!read)
+        return read.failure();
+    const std::optional<QByteArray>& bytes = *read;
     if (!bytes)
-        return bytes.failure();
+        return false;
     const QJsonDocument document = QJsonDocument::fromJson(*bytes);
     return document.isObject() && Preferences::arePreferences(document.object());
 }
@@ -145,11 +157,12 @@ Result<> PreferencesFile::setAsideDamagedFile()
         // Not the file that was last read or written: one that was put in its place, say.
         known_ = found;
         if (found) {
-            const Result<QByteArray> bytes = readFile(file_);
+            const Result<std::optional<QByteArray>> read = readWholeFile(file_, largestFile);
             // One that may not be read may still be sound.
-            if (!bytes)
-                return bytes.failure();
-            damaged_ = !parsed(*bytes);
+            if (!read)
+                return read.failure();
+            const std::optional<QByteArray>& bytes = *read;
+            damaged_ = !bytes || !parsed(*bytes);
         } else {
             damaged_ = false;
         }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/durableFile.h"
 #include "core/preferences.h"
-#include "core/result.h"
+#include "files/durableFile.h"
+#include "files/result.h"
 
 namespace tallyra {
 
@@ -22,6 +22,10 @@ struct SetAsidePreferences {
 /// (`setAside`), and the app goes on with a file of its own.
 class PreferencesFile {
 public:
+    /// Far more than the app writes, even with long texts in every setting. A larger file is not
+    /// the app's, and is never read.
+    static constexpr qint64 largestFile = qint64(256) << 20;
+
     explicit PreferencesFile(const QString& folder);
 
     /// None on a first run, and when the file cannot be understood. Such a file is set aside in the

@@ -1,8 +1,8 @@
 #include "platform/desktopDevice.h"
 
+#include "files/durableFile.h"
 #include "platform/positioning.h"
 
-#include <QFile>
 #include <QLocale>
 #include <QProcess>
 #include <QSysInfo>
@@ -43,10 +43,13 @@ QString readableText(QString html)
     return lines.join(u"\r\n").trimmed();
 }
 
+/// A table that the system keeps, of a few lines.
 QByteArray contentsOf(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    constexpr qint64 largest = qint64(1) << 20;
+    // Such a file tells no size, and a larger table is cut.
+    const Result<QByteArray> bytes = readFile(path, largest);
+    return bytes ? *bytes : QByteArray();
 }
 
 } // namespace

@@ -1,16 +1,14 @@
 #include "platform/images.h"
 
-#include "platform/privateFolder.h"
+#include "files/durableFile.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QJsonDocument>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSaveFile>
 
 #include <span>
 
@@ -20,6 +18,8 @@ namespace {
 using namespace Qt::StringLiterals;
 
 constexpr qsizetype cachedPixels = 2'000'000;
+/// Far more than a start renders, at any scale. A larger file is not the app's, and is not read.
+constexpr qint64 largestKept = qint64(64) << 20;
 constexpr double iconSide = 32;
 
 QByteArray embedded(const QString& path)
@@ -273,9 +273,7 @@ QPixmap Images::render(const Request& request, double pixelRatio)
 void Images::readKept(const QString& path)
 {
     keptPath_ = path;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        kept_ = imagesOf(file.readAll());
+    kept_ = imagesOf(readCache(path, largestKept));
     noting_ = true;
 }
 
@@ -290,12 +288,7 @@ void Images::keepRendered()
         return;
     }
     // A cache: if this fails, the next start renders again.
-    // The staged file takes the rights of the one it replaces; the user's alone are asked for.
-    QSaveFile file(keptPath_);
-    if (makePrivateFolder(QFileInfo(keptPath_).path()) && file.open(QIODevice::WriteOnly)
-        && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)
-        && file.write(fileOf(toKeep_)) >= 0)
-        std::ignore = file.commit();
+    writeCache(keptPath_, fileOf(toKeep_), largestKept);
     toKeep_.clear();
 }
 

@@ -1,12 +1,11 @@
 #include "shell/alreadyOpen.h"
 
 #include "core/language.h"
-#include "core/preferences.h"
+#include "core/preferencesFile.h"
+#include "files/durableFile.h"
 #include "platform/alert.h"
 #include "platform/shapes.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 
 using namespace Qt::Literals::StringLiterals;
@@ -14,14 +13,15 @@ using namespace Qt::Literals::StringLiterals;
 namespace tallyra {
 namespace {
 
-/// The preferences as the other copy last wrote them. A pipe or a folder in the file's place is
-/// not opened, since reading a pipe waits for a writer.
+/// The preferences as the other copy last wrote them. Nothing but a regular file of a size that
+/// preferences may have is read: a pipe would wait for a writer, and a huge file is not the app's.
 Preferences storedPreferences(const QString& folder, const QString& deviceLanguage)
 {
-    QFile file(folder + u"/myprefs.json"_s);
+    const Result<std::optional<QByteArray>> bytes =
+        readWholeFile(folder + u"/myprefs.json"_s, PreferencesFile::largestFile);
     QJsonObject stored;
-    if (QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly))
-        stored = QJsonDocument::fromJson(file.readAll()).object();
+    if (bytes && *bytes)
+        stored = QJsonDocument::fromJson(**bytes).object();
     if (Preferences::arePreferences(stored))
         return Preferences::fromJson(stored, deviceLanguage);
     Preferences prefs = Preferences::firstRun();

@@ -47,6 +47,10 @@ int storageCauseItem(Cause cause)
         return 8;
     case Cause::notReadable:
         return 9;
+    case Cause::notAFolder:
+        return 10;
+    case Cause::readOnly:
+        return 11;
     }
     return 5;
 }

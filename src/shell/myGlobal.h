@@ -121,7 +121,7 @@ private:
     void showSetAsidePreferences(const SetAsidePreferences& setAside);
 
     /// Start-up opens the files and looks after the database.
-    friend bool startUp(MyGlobal& myGlobal, const Action& giveUp);
+    friend bool startUp(MyGlobal& myGlobal, const Action& giveUp, const Result<>& documentsFolder);
     /// It takes its pictures on sample records, in a copy of the app.
     friend class TutorialPictures;
     /// Tests and tools make and read their records through it (in their support code).

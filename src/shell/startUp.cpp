@@ -7,10 +7,15 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace tallyra {
 
-bool startUp(MyGlobal& myGlobal, const Action& giveUp)
+bool startUp(MyGlobal& myGlobal, const Action& giveUp, const Result<>& documentsFolder)
 {
     Stage& stage = myGlobal.stage;
-    if (const Result<> opened = myGlobal.store_.open(stage.device().language()); !opened) {
+    // A folder that could not be made is named for its own cause, not for the file in it.
+    if (!documentsFolder)
+        myGlobal.store_.prefs.langInUse = languageFor(stage.device().language());
+    if (const Result<> opened =
+            documentsFolder ? myGlobal.store_.open(stage.device().language()) : documentsFolder;
+        !opened) {
         const Language& language = myGlobal.language();
         const Failed& failure = opened.failure();
         // The file that is left as it is: the one that the failure names, or else the database.

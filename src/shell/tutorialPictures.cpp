@@ -1,12 +1,12 @@
 #include "shell/tutorialPictures.h"
 
+#include "files/durableFile.h"
 #include "platform/manualClock.h"
 #include "platform/text.h"
 #include "shell/sampleRecords.h"
 #include "shell/sceneNames.h"
 #include "shell/startUp.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
@@ -170,10 +170,9 @@ bool TutorialPictures::startCopy()
     prefs.ordenInverso = true;
     prefs.precuModePersonalYearActive = true;
     prefs.precuModePersonalYear = 260;
-    QFile file(copy_->folder.filePath(u"myprefs.json"_s));
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(prefs.toJson()).toJson()) < 0)
+    if (!writeNewFile(copy_->folder.filePath(u"myprefs.json"_s),
+                      QJsonDocument(prefs.toJson()).toJson()))
         return false;
-    file.close();
 
     MyGlobal& copy = copy_->myGlobal;
     copy.registerScreens(myGlobal_.addScreens_);

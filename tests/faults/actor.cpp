@@ -14,7 +14,7 @@
 // killed.
 
 #include "core/store.h"
-#include "platform/documentsFolder.h"
+#include "files/documentsFolder.h"
 #include "support/appDriver.h"
 #include "support/headless.h"
 

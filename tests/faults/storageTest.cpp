@@ -728,6 +728,275 @@ TEST(SetAside, EachFileKeepsANameOfItsOwnAndIsNamedInItsNotice)
     EXPECT_EQ(lookOf(notes), "Milk, bread.");
 }
 
+/// What a test puts in one of the places where the app keeps something.
+enum class Thing { linkToAFile, linkToAFolder, linkToALargeFile, pipe, largeFile, folder };
+
+const char* nameOf(Thing thing)
+{
+    switch (thing) {
+    case Thing::linkToAFile:
+        return "a link to a file";
+    case Thing::linkToAFolder:
+        return "a link to a folder";
+    case Thing::linkToALargeFile:
+        return "a link to a file of 2 GB";
+    case Thing::pipe:
+        return "a pipe";
+    case Thing::largeFile:
+        return "a file of 2 GB";
+    case Thing::folder:
+        return "a folder";
+    }
+    return "";
+}
+
+constexpr off_t twoGigabytes = off_t(2) << 30;
+
+/// A file of 2 GB that takes no room on the disk.
+void makeLargeFile(const QString& path)
+{
+    const int file = open(qPrintable(path), O_WRONLY | O_CREAT | O_EXCL, 0640);
+    ASSERT_GE(file, 0);
+    EXPECT_EQ(ftruncate(file, twoGigabytes), 0);
+    close(file);
+}
+
+/// A thing that the test made, as it was.
+struct Made {
+    QString path;
+    struct stat status {};
+    QByteArray bytes;
+    QStringList entries;
+
+    explicit Made(QString madeAt) : path(std::move(madeAt))
+    {
+        EXPECT_EQ(lstat(qPrintable(path), &status), 0) << path.toStdString();
+        if (S_ISREG(status.st_mode) && status.st_size < twoGigabytes)
+            bytes = lookOf(path);
+        if (S_ISDIR(status.st_mode))
+            entries = QDir(path).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    /// Where it is now, in the folder where it was made, under whatever name.
+    [[nodiscard]] QString foundIn(const QString& folder) const
+    {
+        for (const QFileInfo& entry :
+             QDir(folder).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+            struct stat now {};
+            if (lstat(qPrintable(entry.filePath()), &now) == 0 && now.st_ino == status.st_ino
+                && now.st_dev == status.st_dev)
+                return entry.filePath();
+        }
+        return {};
+    }
+};
+
+/// What the user is told: a notice of that title, which names that cause and that place.
+struct Told {
+    const char* title = nullptr;
+    int cause = 0;
+};
+
+/// One thing in one place, and what comes of it.
+struct Case {
+    const char* place;
+    Thing thing;
+    Told told;
+    /// Refused until what is in the way has gone, and then the taps are kept.
+    bool refused = false;
+    /// What is in the place is the app's to replace, not to keep: its staged preferences.
+    bool replaced = false;
+};
+
+/// Where the app keeps something under a home folder, as a start lays them out.
+const QString dataFolder = "share/tallyra";
+const QString imageCache = "cache/tallyra/images";
+
+long peakMemoryKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+/// Puts the thing at the path, and gives what it leads to, if anything.
+QString put(Thing thing, const QString& at, const Folder& elsewhere)
+{
+    QString target;
+    switch (thing) {
+    case Thing::linkToAFile:
+        target = elsewhere.path("letter.txt");
+        writeFile(target, "Dear diary.");
+        chmod(qPrintable(target), 0640);
+        break;
+    case Thing::linkToAFolder:
+        target = elsewhere.path("shared");
+        EXPECT_TRUE(QDir().mkdir(target));
+        writeFile(target + "/note.txt", "Mine.");
+        chmod(qPrintable(target), 02775);
+        break;
+    case Thing::linkToALargeFile:
+        target = elsewhere.path("large");
+        makeLargeFile(target);
+        break;
+    case Thing::pipe:
+        EXPECT_EQ(mkfifo(qPrintable(at), 0600), 0);
+        break;
+    case Thing::largeFile:
+        makeLargeFile(at);
+        break;
+    case Thing::folder:
+        EXPECT_TRUE(QDir().mkdir(at));
+        writeFile(at + "/note.txt", "Mine.");
+        break;
+    }
+    if (!target.isEmpty()) {
+        EXPECT_TRUE(QFile::link(target, at));
+    }
+    return target;
+}
+
+/// That a notice said so, naming the path; or, when nothing is to be told, that no notice said
+/// that the files could not be read or written.
+void expectTold(const AppDriver& app, const std::vector<std::pair<QString, QString>>& alerts,
+                const Told& told, const QString& path)
+{
+    if (told.title == nullptr) {
+        for (const auto& [title, message] : alerts) {
+            for (const char* failure : {"saveError", "readError", "databaseError"})
+                EXPECT_NE(title, app.text(failure, 1)) << message.toStdString();
+        }
+        return;
+    }
+    const auto named = std::ranges::count_if(alerts, [&](const auto& alert) {
+        const QString& message = alert.second;
+        const bool namesCause =
+            told.cause == 0 || message.contains(app.text("storageCause", told.cause));
+        return alert.first == app.text(told.title, 1) && namesCause && message.contains(path);
+    });
+    EXPECT_GE(named, 1);
+}
+
+/// That what the test made is as it was: in place, or moved aside within its folder.
+void expectUntouched(const Made& before, const QString& at, bool sameEntries)
+{
+    SCOPED_TRACE(before.path.toStdString());
+    const QString now =
+        before.path == at ? before.foundIn(QFileInfo(at).absolutePath()) : before.path;
+    ASSERT_FALSE(now.isEmpty());
+    const Made after(now);
+    EXPECT_EQ(after.status.st_ino, before.status.st_ino);
+    EXPECT_EQ(after.status.st_mode, before.status.st_mode);
+    EXPECT_EQ(after.status.st_size, before.status.st_size);
+    EXPECT_TRUE(after.bytes == before.bytes);
+    if (sameEntries) {
+        EXPECT_EQ(after.entries, before.entries);
+    }
+}
+
+/// That the tap made, and one more once what is in the way at `refusedBy` has gone, are kept.
+void expectTapsKept(AppDriver& app, const QString& refusedBy)
+{
+    int taps = 1;
+    if (!refusedBy.isEmpty()) {
+        QFile::remove(refusedBy);
+        QDir(refusedBy).removeRecursively();
+        if (app.gaveUp()) {
+            app.start();
+            answerAll(app);
+            taps = 0;
+        }
+        app.tap("pubMas");
+        ++taps;
+        EXPECT_EQ(app.alertCount(), 0);
+    }
+    app.restart();
+    answerAll(app);
+    EXPECT_FALSE(app.gaveUp());
+    EXPECT_EQ(app.storedDay().publicaciones, taps);
+    EXPECT_EQ(app.prefs().hoyPublicaciones, taps);
+}
+
+/// Whatever stands at a place where the app keeps its files, its folders or its cache, it changes
+/// nothing that is not its own, through a link or in place, reads no more than it needs to judge
+/// what it is, says what keeps it from its work, and keeps the taps.
+TEST(EveryPlace, KeepsWhatIsNotTheAppsAsItIsAndTheTapsThatFollow)
+{
+    const Told nothing;
+    const Told setAside{"linkSetAside"};
+    const auto startRefused = [](int cause) { return Told{"databaseError", cause}; };
+    const auto saveRefused = [](int cause) { return Told{"saveError", cause}; };
+    constexpr int notAFile = 8;
+    constexpr int notAFolder = 10;
+    constexpr int damaged = 4;
+    const std::vector<Case> cases{
+        // A link in place of the data folder is the user's choice of a folder.
+        {"share/tallyra", Thing::linkToAFile, startRefused(notAFolder), true},
+        {"share/tallyra", Thing::linkToAFolder, nothing},
+        {"share/tallyra", Thing::pipe, startRefused(notAFolder), true},
+        {"share/tallyra", Thing::largeFile, startRefused(notAFolder), true},
+        {"share/tallyra/myprefs.json", Thing::linkToAFile, setAside},
+        {"share/tallyra/myprefs.json", Thing::linkToAFolder, setAside},
+        {"share/tallyra/myprefs.json", Thing::linkToALargeFile, setAside},
+        {"share/tallyra/myprefs.json", Thing::pipe, saveRefused(notAFile), true},
+        // Set aside as damaged, before the first save.
+        {"share/tallyra/myprefs.json", Thing::largeFile, nothing},
+        {"share/tallyra/myprefs.json", Thing::folder, saveRefused(notAFile), true},
+        {"share/tallyra/myprefs.json.next", Thing::linkToAFile, nothing, false, true},
+        {"share/tallyra/myprefs.json.next", Thing::linkToAFolder, nothing, false, true},
+        {"share/tallyra/myprefs.json.next", Thing::pipe, nothing, false, true},
+        {"share/tallyra/myprefs.json.next", Thing::largeFile, nothing, false, true},
+        {"share/tallyra/myprefs.json.next", Thing::folder, saveRefused(notAFile), true},
+        {"share/tallyra/data.db", Thing::linkToAFile, setAside},
+        {"share/tallyra/data.db", Thing::linkToAFolder, setAside},
+        {"share/tallyra/data.db", Thing::linkToALargeFile, setAside},
+        {"share/tallyra/data.db", Thing::pipe, startRefused(notAFile), true},
+        {"share/tallyra/data.db", Thing::largeFile, startRefused(damaged), true},
+        {"share/tallyra/data.db", Thing::folder, startRefused(notAFile), true},
+        // A cache in the way of which anything stands is left out of use, and the start renders
+        // afresh.
+        {"cache/tallyra", Thing::linkToAFile, nothing},
+        {"cache/tallyra", Thing::linkToAFolder, nothing},
+        {"cache/tallyra", Thing::pipe, nothing},
+        {"cache/tallyra", Thing::largeFile, nothing},
+        {"cache/tallyra/images", Thing::linkToAFile, nothing},
+        {"cache/tallyra/images", Thing::linkToAFolder, nothing},
+        {"cache/tallyra/images", Thing::linkToALargeFile, nothing},
+        {"cache/tallyra/images", Thing::pipe, nothing},
+        {"cache/tallyra/images", Thing::largeFile, nothing},
+        {"cache/tallyra/images", Thing::folder, nothing},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(u"%1 at %2"_qs.arg(nameOf(each.thing), each.place).toStdString());
+        const long memoryBefore = peakMemoryKiB();
+        const Folder home;
+        const Folder elsewhere;
+        const QString at = home.path(each.place);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(at).absolutePath()));
+        const QString target = put(each.thing, at, elsewhere);
+        std::vector<Made> made;
+        if (!target.isEmpty())
+            made.emplace_back(target);
+        made.emplace_back(at);
+
+        AppDriver app{
+            {.blank = true, .folder = home.path(dataFolder), .imageCache = home.path(imageCache)}};
+        app.start();
+        auto alerts = answerAll(app);
+        if (!app.gaveUp()) {
+            app.tap("pubMas");
+            std::ranges::move(answerAll(app), std::back_inserter(alerts));
+        }
+        expectTold(app, alerts, each.told, each.told.title == setAside.title ? target : at);
+        for (const Made& before : made) {
+            if (!each.replaced || before.path != at)
+                expectUntouched(before, at, QString(each.place) != dataFolder);
+        }
+        EXPECT_LT(peakMemoryKiB() - memoryBefore, 512 * 1024) << "A file of 2 GB was read";
+        expectTapsKept(app, each.refused ? at : QString());
+    }
+}
+
 TEST(Start, WhatIsInThePlaceOfTheDatabaseIsNamed)
 {
     struct Case {
@@ -888,6 +1157,56 @@ TEST(Start, WhatIsInThePlaceOfTheLogOrItsIndexIsNamedAndLeftAsItIs)
     }
 }
 
+TEST(Start, AFolderThatCannotBeMadeIsNamedForItsCause)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const QString& share)> make;
+        bool asNobody;
+        int cause;
+    };
+    const std::vector<Case> cases{
+        {"a file", [](const QString& share) { writeFile(share, "Mine."); }, false, 10},
+        {"a folder that may not be written",
+         [](const QString& share) {
+             ASSERT_TRUE(QDir().mkdir(share));
+             chmod(qPrintable(share), 0555);
+         },
+         true, 2},
+    };
+    for (const auto& [what, make, asNobody, cause] : cases) {
+        SCOPED_TRACE(what);
+        const Folder home;
+        chmod(qPrintable(home.path()), 0755);
+        const QString share = home.path("share");
+        make(share);
+        AppDriver app{{.blank = true,
+                       .folder = home.path("share/tallyra"),
+                       .imageCache = home.path("cache/tallyra/images")}};
+        // Root may write anywhere.
+        constexpr uid_t nobody = 65534;
+        ASSERT_TRUE(!asNobody || getuid() != 0 || seteuid(nobody) == 0);
+        app.start();
+        if (asNobody && getuid() == 0) {
+            ASSERT_EQ(seteuid(0), 0);
+            // The change of user has shut out the leak checker.
+            prctl(PR_SET_DUMPABLE, 1);
+        }
+        EXPECT_EQ(app.alertTitle(), app.text("databaseError", 1));
+        // Not allowed to write is said of the folder where the records go, and the file that
+        // would be made in it is named; anything else is named itself.
+        const QStringList message =
+            cause == 2
+                ? QStringList{app.text("storageCause", cause), share, app.text("databaseError", 2),
+                              app.folder.path("data.db")}
+                : QStringList{app.text("storageCause", cause), app.text("databaseError", 2), share};
+        EXPECT_EQ(app.alert().message(), message.join("\n\n"));
+        app.answer();
+        EXPECT_TRUE(app.gaveUp());
+        EXPECT_EQ(lookOf(share), asNobody ? "kind " + QByteArray::number(S_IFDIR) : "Mine.");
+    }
+}
+
 /// Takes the right to read the file away from the user, who may be root, until it ends.
 struct Unreadable {
     Unreadable(const Folder& folder, const QString& name) : folder(folder), name(name)
@@ -967,7 +1286,8 @@ TEST(Causes, FollowTheSystemsErrorNumber)
     for (const auto& [error, written, read, path] : {
              Case{ENOSPC, Cause::noSpace, Cause::noSpace, {}},
              Case{EACCES, Cause::notWritable, Cause::notReadable, {}},
-             Case{EROFS, Cause::notWritable, Cause::notWritable, folder},
+             Case{EROFS, Cause::readOnly, Cause::readOnly, folder},
+             Case{ENOTDIR, Cause::notAFolder, Cause::notAFolder, folder},
              Case{ELOOP, Cause::linkLoop, Cause::linkLoop, file},
              Case{ENOENT, Cause::missingFolder, Cause::missingFolder, folder},
              Case{EISDIR, Cause::notAFile, Cause::notAFile, file},

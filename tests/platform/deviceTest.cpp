@@ -1,5 +1,6 @@
+#include "files/documentsFolder.h"
+#include "files/userFolders.h"
 #include "platform/desktopDevice.h"
-#include "platform/documentsFolder.h"
 #include "platform/images.h"
 #include "platform/manualClock.h"
 #include "testing.h"
@@ -7,7 +8,10 @@
 #include <QFile>
 #include <QTest>
 
+#include <pwd.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tallyra {
 namespace {
@@ -225,33 +229,103 @@ mode_t modeOf(const QString& path)
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
 }
 
+/// Even one that takes away the user's own right to read what is made.
 TEST(Folders, ThatTheAppMakesAreTheUsersAloneWhateverTheUmask)
 {
-    const Folder home;
-    ::chmod(QFile::encodeName(home.path()).constData(), 0755);
-    const QString kept = home.path("cache/tallyra/images");
-    const auto keepImages = [&](const QStringList& names) {
-        Images images;
-        images.readKept(kept);
-        for (const QString& name : names)
-            std::ignore = images.render({.name = name, .size = square(32)}, 1);
-        images.keepRendered();
-    };
-    const mode_t umask = ::umask(0);
-    {
-        const DocumentsFolder documents(home.path("local/share/tallyra"));
-        keepImages({"images/month_on_.png"});
-        // A file of an earlier start that anyone could read is replaced by a private one.
-        ::chmod(QFile::encodeName(kept).constData(), 0666);
-        keepImages({"images/day_on_.png"});
-    }
-    ::umask(umask);
+    for (const mode_t umask : {mode_t(0), mode_t(0477)}) {
+        SCOPED_TRACE(umask);
+        const Folder home;
+        ::chmod(QFile::encodeName(home.path()).constData(), 0755);
+        const QString kept = home.path("cache/tallyra/images");
+        const auto keepImages = [&](const QStringList& names) {
+            Images images;
+            images.readKept(kept);
+            for (const QString& name : names)
+                std::ignore = images.render({.name = name, .size = square(32)}, 1);
+            images.keepRendered();
+        };
+        // Root may open any folder, whatever its rights: the user is another.
+        constexpr uid_t nobody = 65534;
+        const bool asNobody = getuid() == 0;
+        ASSERT_TRUE(!asNobody
+                    || chown(QFile::encodeName(home.path()).constData(), nobody, nobody) == 0);
+        ASSERT_TRUE(!asNobody || seteuid(nobody) == 0);
+        const mode_t before = ::umask(umask);
+        {
+            const DocumentsFolder documents(home.path("local/share/tallyra"));
+            EXPECT_TRUE(documents.made());
+            keepImages({"images/month_on_.png"});
+            // A file of an earlier start that anyone could read is replaced by a private one.
+            ::chmod(QFile::encodeName(kept).constData(), 0666);
+            keepImages({"images/day_on_.png"});
+        }
+        ::umask(before);
+        if (asNobody) {
+            ASSERT_EQ(seteuid(0), 0);
+            // The change of user has shut out the leak checker.
+            prctl(PR_SET_DUMPABLE, 1);
+        }
 
-    for (const QString folder :
-         {"local", "local/share", "local/share/tallyra", "cache", "cache/tallyra"})
-        EXPECT_EQ(modeOf(home.path(folder)), 0700) << folder.toStdString();
-    EXPECT_EQ(modeOf(kept), 0600);
-    EXPECT_EQ(modeOf(home.path()), 0755) << "A folder that was there keeps its rights";
+        for (const QString folder :
+             {"local", "local/share", "local/share/tallyra", "cache", "cache/tallyra"})
+            EXPECT_EQ(modeOf(home.path(folder)), 0700) << folder.toStdString();
+        EXPECT_EQ(modeOf(kept), 0600);
+        EXPECT_EQ(modeOf(home.path()), 0755) << "A folder that was there keeps its rights";
+    }
+}
+
+/// The environment of the process, changed until the end of the scope.
+struct Environment {
+    explicit Environment(const std::map<const char*, std::optional<QByteArray>>& values)
+    {
+        for (const auto& [name, value] : values) {
+            saved.emplace(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
+                                                                : std::nullopt);
+            set(name, value);
+        }
+    }
+    ~Environment()
+    {
+        for (const auto& [name, value] : saved)
+            set(name, value);
+    }
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+
+    static void set(const char* name, const std::optional<QByteArray>& value)
+    {
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+
+    std::map<const char*, std::optional<QByteArray>> saved;
+};
+
+TEST(UserFolders, TakeOnlyAnAbsolutePathFromTheEnvironment)
+{
+    {
+        const Environment relative{
+            {{"HOME", "/home/ana"}, {"XDG_DATA_HOME", "share"}, {"XDG_CACHE_HOME", "./cache"}}};
+        EXPECT_EQ(DocumentsFolder::standardPath(), "/home/ana/.local/share/tallyra");
+        EXPECT_EQ(cacheHome(), "/home/ana/.cache");
+    }
+    {
+        const Environment absolute{
+            {{"HOME", "/home/ana"}, {"XDG_DATA_HOME", "/data/ana/"}, {"XDG_CACHE_HOME", "/cache"}}};
+        EXPECT_EQ(DocumentsFolder::standardPath(), "/data/ana/tallyra");
+        EXPECT_EQ(cacheHome(), "/cache");
+    }
+    // Without a home, that which the system keeps for the user.
+    const QString home = QFile::decodeName(getpwuid(getuid())->pw_dir);
+    for (const auto& unset : {std::optional<QByteArray>(), std::optional<QByteArray>("")}) {
+        const Environment homeless{
+            {{"HOME", unset}, {"XDG_DATA_HOME", std::nullopt}, {"XDG_CACHE_HOME", std::nullopt}}};
+        EXPECT_EQ(DocumentsFolder::standardPath(), QDir::cleanPath(home + "/.local/share/tallyra"));
+        EXPECT_FALSE(DocumentsFolder::standardPath().startsWith("//"));
+        EXPECT_EQ(cacheHome(), QDir::cleanPath(home + "/.cache"));
+    }
 }
 
 } // namespace

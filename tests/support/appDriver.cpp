@@ -7,7 +7,7 @@
 namespace tallyra {
 
 AppDriver::AppDriver(const AppSetup& setup)
-    : StageDriver(setup.size, setup.now), folder(setup.folder)
+    : StageDriver(setup.size, setup.now), folder(setup.folder), imageCache_(setup.imageCache)
 {
     if (setup.blank)
         return;
@@ -20,15 +20,22 @@ AppDriver::AppDriver(const AppSetup& setup)
 void AppDriver::start()
 {
     gaveUp_ = false;
+    Result<> folderMade = done;
+    if (!imageCache_.isEmpty()) {
+        folderMade = documents_.emplace(folder.path()).made();
+        stage().images().readKept(imageCache_);
+    }
     myGlobal_ = std::make_unique<MyGlobal>(stage(), folder.path());
     myGlobal_->registerScreens(addScreens);
-    std::ignore = startUp(*myGlobal_, [this] { gaveUp_ = true; });
+    std::ignore = startUp(
+        *myGlobal_, [this] { gaveUp_ = true; }, folderMade);
     advance(0ms);
 }
 
 void AppDriver::stop()
 {
     myGlobal_.reset();
+    documents_.reset();
     newStage(stage().size().toSize());
 }
 

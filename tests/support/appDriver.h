@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/documentsFolder.h"
 #include "screens/screens.h"
 #include "shell/myGlobal.h"
 #include "support/folder.h"
@@ -38,6 +39,9 @@ struct AppSetup {
     bool blank = false;
     /// A folder to use in place of a temporary one.
     QString folder;
+    /// Each start makes and holds the folder, as the app does, and keeps the images that it
+    /// renders in this file.
+    QString imageCache;
 };
 
 /// The whole app on a temporary folder. Only its clock and its device are not real.
@@ -85,6 +89,8 @@ public:
     Folder folder;
 
 private:
+    QString imageCache_;
+    std::optional<DocumentsFolder> documents_;
     std::unique_ptr<MyGlobal> myGlobal_;
     bool gaveUp_ = false;
 };

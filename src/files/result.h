@@ -27,12 +27,16 @@ enum class Cause {
     notAFile,
     /// The file is there, but may not be read.
     notReadable,
+    /// Something that is not a folder, such as a file, is where a folder goes.
+    notAFolder,
+    /// The folder is on a disk or in a place that may only be read.
+    readOnly,
 };
 
 /// Whether a failure of the cause concerns the folder of a file, rather than the file.
 inline bool concernsFolder(Cause cause)
 {
-    return cause == Cause::notWritable || cause == Cause::missingFolder;
+    return cause == Cause::notWritable || cause == Cause::missingFolder || cause == Cause::readOnly;
 }
 
 /// A refusal, with its cause and, where it helps the user, the file or folder that it concerns.
@@ -54,9 +58,11 @@ inline Failed failure(Cause cause, const QString& file)
     case Cause::linkLoop:
     case Cause::notAFile:
     case Cause::notReadable:
+    case Cause::notAFolder:
         return {cause, file};
     case Cause::notWritable:
     case Cause::missingFolder:
+    case Cause::readOnly:
     case Cause::noSpace:
     case Cause::unknown:
         break;
@@ -74,13 +80,16 @@ inline Failed failureFromErrno(int error, const QString& file)
         return failure(Cause::noSpace, file);
     case EACCES:
     case EPERM:
-    case EROFS:
         return failure(Cause::notWritable, file);
+    case EROFS:
+        return failure(Cause::readOnly, file);
     case ELOOP:
         return failure(Cause::linkLoop, file);
     case ENOENT:
-    case ENOTDIR:
         return failure(Cause::missingFolder, file);
+    case ENOTDIR:
+        // Where the folder of the file goes.
+        return failure(Cause::notAFolder, QFileInfo(file).absolutePath());
     case EISDIR:
     case ENXIO:
     case ENODEV:

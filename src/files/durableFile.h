@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/result.h"
+#include "files/result.h"
 
 #include <QByteArray>
 #include <QString>
@@ -53,8 +53,17 @@ using OwnerTest = std::function<Result<bool>(const QString& file)>;
 /// link is at the path.
 [[nodiscard]] Result<OwnFile> ownFileAt(const QString& path, const OwnerTest& isOwn);
 
-/// The file's bytes, or as many of them as `limit` says.
-[[nodiscard]] Result<QByteArray> readFile(const QString& path, qint64 limit = -1);
+/// As many of the file's first bytes as `limit` says.
+[[nodiscard]] Result<QByteArray> readFile(const QString& path, qint64 limit);
+
+/// Whether a read goes where a symbolic link in place of the file leads.
+enum class Links { follow, notFollowed };
+
+/// All of a regular file, unless it holds more than `largest` bytes: then none of it is read, and
+/// the result is none. Something that is not a regular file reads as empty, and so does a link
+/// that is not followed.
+[[nodiscard]] Result<std::optional<QByteArray>> readWholeFile(const QString& path, qint64 largest,
+                                                              Links links = Links::follow);
 
 /// Makes a file of the bytes, in place of whatever was at the path, and never through a link.
 [[nodiscard]] std::optional<FileId> writeNewFile(const QString& path, const QByteArray& bytes);
@@ -72,5 +81,17 @@ using OwnerTest = std::function<Result<bool>(const QString& file)>;
 
 /// False when there was nothing to remove.
 bool removeFile(const QString& path);
+
+// A cache is the app's own folder and a file in it, which are never taken where a symbolic link in
+// their place leads. A link to the folder, or anything else that is no folder in its place, leaves
+// the cache out of use; the folders above it are the user's to place.
+
+/// What a cache file holds, or nothing when it is missing, no file, a link or larger than
+/// `largest`.
+[[nodiscard]] QByteArray readCache(const QString& path, qint64 largest);
+/// Puts the bytes in place of the cache file in one step, making the cache's folder if it is
+/// missing. Only a regular file of at most `largest` bytes is replaced: anything else there, a link
+/// too, is left as it is.
+bool writeCache(const QString& path, const QByteArray& bytes, qint64 largest);
 
 } // namespace tallyra

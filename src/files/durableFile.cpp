@@ -1,4 +1,6 @@
-#include "core/durableFile.h"
+#include "files/durableFile.h"
+
+#include "files/privateFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,6 +74,51 @@ bool moveWithoutReplacing(const QByteArray& from, const QByteArray& to)
     return true;
 }
 
+/// Reads from where the file stands until its end or until `limit` bytes, when it is not negative.
+/// False, with errno set, when a read fails.
+bool readInto(int file, qint64 limit, QByteArray& bytes)
+{
+    std::array<char, 65536> buffer{};
+    for (;;) {
+        const qint64 wanted = limit < 0 ? qint64(buffer.size())
+                                        : std::min(qint64(buffer.size()), limit - bytes.size());
+        if (wanted <= 0)
+            return true;
+        const ssize_t read = ::read(file, buffer.data(), size_t(wanted));
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            return false;
+        if (read == 0)
+            return true;
+        bytes.append(buffer.data(), read);
+    }
+}
+
+/// All of an open file, when it is a regular one: empty when it is something else, and none
+/// when it is larger than `largest`, which is not read at all. None with errno set when a read
+/// fails, and with errno 0 when it is too large.
+std::optional<QByteArray> wholeFile(int file, qint64 largest)
+{
+    struct stat status {};
+    if (::fstat(file, &status) != 0)
+        return std::nullopt;
+    errno = 0;
+    if (!S_ISREG(status.st_mode))
+        return QByteArray();
+    if (status.st_size > largest)
+        return std::nullopt;
+    QByteArray bytes;
+    bytes.reserve(qsizetype(status.st_size));
+    // One byte more tells a file that has grown since.
+    if (!readInto(file, largest + 1, bytes))
+        return std::nullopt;
+    errno = 0;
+    if (bytes.size() > largest)
+        return std::nullopt;
+    return bytes;
+}
+
 /// The umask may take away more than the group's and the others' rights.
 bool ownedByTheUserAlone(int file)
 {
@@ -138,25 +185,28 @@ Result<QByteArray> readFile(const QString& path, qint64 limit)
     if (file < 0)
         return readFailureFromErrno(errno, path);
     QByteArray bytes;
-    std::array<char, 65536> buffer{};
-    for (;;) {
-        const qint64 wanted = limit < 0 ? qint64(buffer.size())
-                                        : std::min(qint64(buffer.size()), limit - bytes.size());
-        if (wanted <= 0)
-            break;
-        const ssize_t read = ::read(file, buffer.data(), size_t(wanted));
-        if (read < 0 && errno == EINTR)
-            continue;
-        if (read < 0) {
-            const Failed why = readFailureFromErrno(errno, path);
-            ::close(file);
-            return why;
-        }
-        if (read == 0)
-            break;
-        bytes.append(buffer.data(), read);
-    }
+    const bool read = readInto(file, limit, bytes);
+    const int error = errno;
     ::close(file);
+    if (!read)
+        return readFailureFromErrno(error, path);
+    return bytes;
+}
+
+Result<std::optional<QByteArray>> readWholeFile(const QString& path, qint64 largest, Links links)
+{
+    const int flags =
+        O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == Links::notFollowed ? O_NOFOLLOW : 0);
+    const int file = ::open(native(path).constData(), flags);
+    if (file < 0 && errno == ELOOP && links == Links::notFollowed)
+        return std::optional(QByteArray());
+    if (file < 0)
+        return readFailureFromErrno(errno, path);
+    std::optional<QByteArray> bytes = wholeFile(file, largest);
+    const int error = errno;
+    ::close(file);
+    if (!bytes && error != 0)
+        return readFailureFromErrno(error, path);
     return bytes;
 }
 
@@ -241,6 +291,57 @@ bool removeFile(const QString& path)
         return false;
     syncFolderOf(path);
     return true;
+}
+
+QByteArray readCache(const QString& path, qint64 largest)
+{
+    const QFileInfo place(path);
+    const int folder = ::open(native(place.absolutePath()).constData(),
+                              O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0)
+        return {};
+    const int file = ::openat(folder, native(place.fileName()).constData(),
+                              O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    ::close(folder);
+    if (file < 0)
+        return {};
+    const std::optional<QByteArray> bytes = wholeFile(file, largest);
+    ::close(file);
+    return bytes.value_or(QByteArray());
+}
+
+bool writeCache(const QString& path, const QByteArray& bytes, qint64 largest)
+{
+    const QFileInfo place(path);
+    if (!makePrivateFolder(place.absolutePath()))
+        return false;
+    const int folder = ::open(native(place.absolutePath()).constData(),
+                              O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0)
+        return false;
+    const QByteArray name = native(place.fileName());
+    struct stat status {};
+    if (::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0
+        && (!S_ISREG(status.st_mode) || status.st_size > largest)) {
+        ::close(folder);
+        return false;
+    }
+    const QByteArray staged = name + ".next";
+    // What an earlier start left, a file or a link. A folder stays, and the file is not made.
+    ::unlinkat(folder, staged.constData(), 0);
+    const int file = ::openat(folder, staged.constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, userOnly);
+    bool written =
+        file >= 0 && ownedByTheUserAlone(file) && writeAll(file, bytes) && ::fdatasync(file) == 0;
+    if (file >= 0 && ::close(file) != 0)
+        written = false;
+    // Should a power cut lose the rename, the next start takes the earlier file, or renders
+    // afresh: the folder needs no sync.
+    written = written && ::renameat(folder, staged.constData(), folder, name.constData()) == 0;
+    if (!written && file >= 0)
+        ::unlinkat(folder, staged.constData(), 0);
+    ::close(folder);
+    return written;
 }
 
 } // namespace tallyra
