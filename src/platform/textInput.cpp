@@ -78,6 +78,16 @@ public:
     {
         if (!dialableOnly_ && !breaksLine(input))
             return Acceptable;
+        if (!dialableOnly_) {
+            // As below, in place, as a given text may be long.
+            position -= int(QStringView(input).left(position).count(u"\r\n"));
+            if (input.contains(u'\r'))
+                input.replace(u"\r\n"_s, u" "_s);
+            for (const QChar lineBreak : {QChar(u'\n'), QChar(u'\r'), QChar(QChar::LineSeparator),
+                                          QChar(QChar::ParagraphSeparator)})
+                input.replace(lineBreak, u' ');
+            return Acceptable;
+        }
         QString kept;
         kept.reserve(input.size());
         int cursor = position;
@@ -317,7 +327,10 @@ void TextInput::createEditor()
     editor->setWindowFlag(Qt::BypassGraphicsProxyWidget);
     editor->setFixedSize(size().toSize().expandedTo({1, 1}));
 
-    fillEditor(asEdited(options_.text), 0);
+    // The part at its end, where the editors put the cursor.
+    QString text = asEdited(options_.text);
+    const qsizetype start = editedStart(text, text.size());
+    fillEditor(std::move(text), start);
     proxy_ = new QGraphicsProxyWidget(this);
     proxy_->setWidget(editor);
 }
@@ -451,9 +464,15 @@ void TextInput::select(Selection wanted)
     const qsizetype position = wanted.position - head_.size();
     const qsizetype margin = held_.size() / 4;
     if (position < 0 || position > held_.size() || (!head_.isEmpty() && position < margin)
-        || (!tail_.isEmpty() && held_.size() - position < margin))
+        || (!tail_.isEmpty() && held_.size() - position < margin)) {
         moveTo(text(), wanted.position);
-    showSelection(wanted);
+        showSelection(wanted);
+        return;
+    }
+    // Not without need: the editor's cursor keeps the column that it goes up and down in.
+    const Selection shown = selection();
+    if (shown.anchor != wanted.anchor || shown.position != wanted.position)
+        showSelection(wanted);
 }
 
 void TextInput::showSelection(Selection wanted)
