@@ -352,6 +352,48 @@ TEST_F(TextEntries, ALongTextIsEditedWholeByEveryKey)
     }
 }
 
+TEST_F(TextEntries, TheWheelScrollsALongTextInABoxToItsTrueEndsAndTypingStaysAtTheCursor)
+{
+    const QString lines = u"Met at the market, left a brochure\n"_qs.repeated(600);
+    const QString ideographs(15'000, u'字');
+    for (const QString* text : {&lines, &ideographs}) {
+        SCOPED_TRACE(text == &lines ? "lines" : "ideographs");
+        auto& box = make<ZynTextBox>({.height = 150, .text = *text});
+        ui.tap("input");
+        const QPointF middle = box.stageFrame().center();
+        const auto scrollToTheEnd = [&](int notches) {
+            int turns = 0;
+            const QPlainTextEdit& editor = *editorOfKind<QPlainTextEdit>();
+            // Until the first line shown stays, at an end of the view.
+            for (int last = -1; turns < 10'000; ++turns) {
+                ui.turnWheel(middle, notches);
+                const int first = editor.cursorForPosition({0, 0}).position();
+                const QScrollBar& bar = *editor.verticalScrollBar();
+                if (first == last && bar.value() == (notches > 0 ? bar.minimum() : bar.maximum()))
+                    break;
+                last = first;
+            }
+            return turns;
+        };
+        // Far from the cursor, which stays at the end: typing goes there.
+        EXPECT_GT(scrollToTheEnd(1), 100);
+        ui.type("A");
+        EXPECT_TRUE(box.getText() == *text + 'A');
+
+        scrollToTheEnd(1);
+        clickInEditor(ui, {1, 1});
+        ui.type("B");
+        EXPECT_TRUE(box.getText() == 'B' + *text + 'A');
+
+        scrollToTheEnd(-1);
+        const QPlainTextEdit& editor = *editorOfKind<QPlainTextEdit>();
+        clickInEditor(ui, {editor.width() - 1.0, editor.height() - 1.0});
+        ui.type("C");
+        EXPECT_TRUE(box.getText() == 'B' + *text + "AC");
+        ui.stage().releaseKeyboardFocus();
+    }
+}
+
 TEST_F(TextEntries, ALongTextInABoxIsLaidOutFurtherAsItIsScrolled)
 {
     make<ZynTextBox>({.height = 150, .text = u"line\n"_qs.repeated(100'000)});
