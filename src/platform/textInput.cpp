@@ -227,7 +227,7 @@ QString entryOf(const QAction& action)
 /// Whether the key types text into the editor.
 bool typesText(const QKeyEvent& key, bool multiLine)
 {
-    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    if (key.modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     const QString typed = key.text();
     if (multiLine
@@ -604,48 +604,54 @@ void TextInput::editorChanged()
         record(std::move(edit));
 }
 
+std::optional<qsizetype> TextInput::endReachedBy(const QKeyEvent& key) const
+{
+    using Keys = QKeySequence;
+    const auto matchesAny = [&](std::initializer_list<Keys::StandardKey> keys) {
+        return std::ranges::any_of(keys, [&](Keys::StandardKey each) { return key.matches(each); });
+    };
+    if (matchesAny({Keys::MoveToStartOfDocument, Keys::SelectStartOfDocument}))
+        return 0;
+    if (matchesAny({Keys::MoveToEndOfDocument, Keys::SelectEndOfDocument}))
+        return length();
+    if (line_ == nullptr)
+        return std::nullopt;
+    // One line: its start and end are the text's.
+    if (matchesAny({Keys::MoveToStartOfLine, Keys::MoveToStartOfBlock, Keys::SelectStartOfLine,
+                    Keys::SelectStartOfBlock}))
+        return 0;
+    if (matchesAny({Keys::MoveToEndOfLine, Keys::MoveToEndOfBlock, Keys::SelectEndOfLine,
+                    Keys::SelectEndOfBlock}))
+        return length();
+    return std::nullopt;
+}
+
 bool TextInput::tookKey(const QKeyEvent& key)
 {
     comeBack();
     const Selection now = selection();
     // The part moves on before the cursor nears its end.
     select(now);
-    const bool extends = key.modifiers().testFlag(Qt::ShiftModifier);
-    const auto toTheEnd = [&](qsizetype end) {
-        select({extends ? now.anchor : end, end});
-        if (box_ != nullptr)
-            box_->ensureCursorVisible();
-        return true;
-    };
-    using Keys = QKeySequence;
-    if (key.matches(Keys::Undo))
+    if (key.matches(QKeySequence::Undo))
         return undo(), true;
-    if (key.matches(Keys::Redo))
+    if (key.matches(QKeySequence::Redo))
         return redo(), true;
-    if (key.matches(Keys::SelectAll)) {
+    if (key.matches(QKeySequence::SelectAll)) {
         select({0, length()});
         return true;
     }
-    if (key.matches(Keys::MoveToStartOfDocument) || key.matches(Keys::SelectStartOfDocument))
-        return toTheEnd(0);
-    if (key.matches(Keys::MoveToEndOfDocument) || key.matches(Keys::SelectEndOfDocument))
-        return toTheEnd(length());
-    if (line_ != nullptr) {
-        // One line: its start and end are the text's.
-        for (const auto start : {Keys::MoveToStartOfLine, Keys::MoveToStartOfBlock,
-                                 Keys::SelectStartOfLine, Keys::SelectStartOfBlock}) {
-            if (key.matches(start))
-                return toTheEnd(0);
-        }
-        for (const auto end : {Keys::MoveToEndOfLine, Keys::MoveToEndOfBlock, Keys::SelectEndOfLine,
-                               Keys::SelectEndOfBlock}) {
-            if (key.matches(end))
-                return toTheEnd(length());
-        }
+    if (const std::optional<qsizetype> end = endReachedBy(key)) {
+        select({key.modifiers().testFlag(Qt::ShiftModifier) ? now.anchor : *end, *end});
+        if (box_ != nullptr)
+            box_->ensureCursorVisible();
+        return true;
     }
-    if (!farAnchor_)
-        return false;
-    // A selection that goes on past the part.
+    return farAnchor_ && tookKeyOverFarSelection(key, now);
+}
+
+bool TextInput::tookKeyOverFarSelection(const QKeyEvent& key, Selection now)
+{
+    using Keys = QKeySequence;
     if (key.matches(Keys::Copy))
         return copySelection(), true;
     if (key.matches(Keys::Cut)) {
@@ -661,25 +667,21 @@ bool TextInput::tookKey(const QKeyEvent& key)
         removeSelection();
         return false;
     }
-    if (!extends) {
-        if (key.matches(Keys::MoveToPreviousChar)) {
-            select({now.start(), now.start()});
-            return true;
-        }
-        if (key.matches(Keys::MoveToNextChar)) {
-            select({now.end(), now.end()});
-            return true;
-        }
-        // Other moves go from the cursor.
-        for (const auto move :
-             {Keys::MoveToNextWord, Keys::MoveToPreviousWord, Keys::MoveToNextLine,
-              Keys::MoveToPreviousLine, Keys::MoveToNextPage, Keys::MoveToPreviousPage,
-              Keys::MoveToStartOfLine, Keys::MoveToEndOfLine, Keys::MoveToStartOfBlock,
-              Keys::MoveToEndOfBlock}) {
-            if (key.matches(move))
-                showSelection({now.position, now.position});
-        }
+    if (key.modifiers().testFlag(Qt::ShiftModifier))
+        return false;
+    if (key.matches(Keys::MoveToPreviousChar) || key.matches(Keys::MoveToNextChar)) {
+        const qsizetype end = key.matches(Keys::MoveToPreviousChar) ? now.start() : now.end();
+        select({end, end});
+        return true;
     }
+    // Other moves go from the cursor.
+    const std::initializer_list<Keys::StandardKey> moves{
+        Keys::MoveToNextWord,     Keys::MoveToPreviousWord, Keys::MoveToNextLine,
+        Keys::MoveToPreviousLine, Keys::MoveToNextPage,     Keys::MoveToPreviousPage,
+        Keys::MoveToStartOfLine,  Keys::MoveToEndOfLine,    Keys::MoveToStartOfBlock,
+        Keys::MoveToEndOfBlock};
+    if (std::ranges::any_of(moves, [&](Keys::StandardKey move) { return key.matches(move); }))
+        showSelection({now.position, now.position});
     return false;
 }
 
@@ -728,8 +730,9 @@ void TextInput::viewScrolled()
     if (filling_)
         return;
     const QScrollBar& lines = *box_->verticalScrollBar();
-    if (!(lines.value() == lines.maximum() && !tail_.isEmpty())
-        && !(lines.value() == lines.minimum() && !head_.isEmpty()))
+    const bool atAnEnd = (lines.value() == lines.maximum() && !tail_.isEmpty())
+                         || (lines.value() == lines.minimum() && !head_.isEmpty());
+    if (!atAnEnd)
         return;
     followView();
 }
@@ -854,7 +857,8 @@ void TextInput::wireMenu(QMenu& menu)
         QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
         const auto act = guard(entry->second.first);
         QObject::connect(action, &QAction::triggered, &editor, [act] { act(); });
-        action->setEnabled(entry->second.second && !(line_ != nullptr && line_->isReadOnly()));
+        const bool readOnly = line_ != nullptr && line_->isReadOnly();
+        action->setEnabled(entry->second.second && !readOnly);
     }
 }
 

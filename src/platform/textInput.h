@@ -114,6 +114,11 @@ private:
     void editorChanged();
     /// The key that the editor is about to take. True when it is taken here instead.
     bool tookKey(const QKeyEvent& key);
+    /// The start or the end of the text, for a key that goes there.
+    [[nodiscard]] std::optional<qsizetype> endReachedBy(const QKeyEvent& key) const;
+    /// A key while a selection goes on past the part: one that would change the selected text
+    /// changes all of it.
+    bool tookKeyOverFarSelection(const QKeyEvent& key, Selection now);
     void composing(const QInputMethodEvent& event);
     void pressed(Qt::KeyboardModifiers modifiers);
     /// The box's view reached one end of the part: the part moves on.
