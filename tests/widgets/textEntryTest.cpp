@@ -4,9 +4,11 @@
 #include "widgets/zynTextFieldAndBox.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -109,6 +111,42 @@ TEST_F(TextEntries, TheEditMenuIsAWindowOfItsOwn)
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->graphicsProxyWidget(), nullptr);
     menu->close();
+}
+
+TEST_F(TextEntries, TheEditMenuActsOnTheWholeOfALongText)
+{
+    const QString text = u"word word\n"_qs.repeated(10'000);
+    for (const bool inBox : {false, true}) {
+        SCOPED_TRACE(inBox ? "In a box" : "In a field");
+        TextEntry& input = inBox ? static_cast<TextEntry&>(make<ZynTextBox>({.height = 150}))
+                                 : make<ZynTextField>({});
+        input.setText(text);
+        ui.tap("input");
+        const auto choose = [&](const QString& entry) {
+            ui.stage().keyboardFocus()->showEditMenu({});
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            const QList<QAction*> actions = menu->actions();
+            const auto chosen = std::ranges::find_if(actions, [&](const QAction* action) {
+                return action->text().section(u'\t', 0, 0) == entry;
+            });
+            ASSERT_NE(chosen, actions.end()) << entry.toStdString();
+            (*chosen)->trigger();
+            menu->close();
+            ui.settle();
+        };
+        ui.paste(u"pasted"_qs.repeated(5'000));
+        choose(ui.stage().editMenu().undo);
+        choose(ui.stage().editMenu().selectAll);
+        choose(ui.stage().editMenu().copy);
+        QString shown = text;
+        if (!inBox)
+            shown.replace(u'\n', u' ');
+        EXPECT_TRUE(QGuiApplication::clipboard()->text() == shown);
+        choose(ui.stage().editMenu().remove);
+        EXPECT_EQ(input.getText(), "");
+        ui.stage().releaseKeyboardFocus();
+    }
 }
 
 TEST_F(TextEntries, OnlyClearEmptiesAnInputAndBringsItsPlaceholderBack)
