@@ -218,8 +218,6 @@ std::optional<int> lengthOf(Database::Texts texts)
         return std::nullopt;
     case Database::Texts::listed:
         return Database::listedLength;
-    case Database::Texts::edited:
-        return Database::editedLength;
     }
     return std::nullopt;
 }

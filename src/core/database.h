@@ -64,14 +64,9 @@ public:
         /// As much as a list can show: a list reads quickly, however long the stored texts.
         /// Never to be written back.
         listed,
-        /// As much as a form edits, and a character more, so that the form knows that a text goes
-        /// on. Written back only with the rest of the stored text after it.
-        edited,
     };
     /// The characters of each text in a list of people.
     static constexpr int listedLength = 2000;
-    /// The characters of each text that a form of a person reads.
-    static constexpr int editedLength = 10'001;
     Result<std::vector<Persona>> getTablaEstudiantes(Texts texts = Texts::whole);
     Result<std::vector<Persona>> getTablaRevisitas(Texts texts = Texts::whole);
     Result<std::optional<Persona>> getPersona(int id, Texts texts = Texts::whole);

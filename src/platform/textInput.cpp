@@ -2,6 +2,7 @@
 
 #include "platform/stage.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QGraphicsProxyWidget>
 #include <QGuiApplication>
@@ -12,7 +13,9 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <QValidator>
 
 #include <algorithm>
@@ -75,6 +78,16 @@ public:
     {
         if (!dialableOnly_ && !breaksLine(input))
             return Acceptable;
+        if (!dialableOnly_) {
+            // As below, in place, as a given text may be long.
+            position -= int(QStringView(input).left(position).count(u"\r\n"));
+            if (input.contains(u'\r'))
+                input.replace(u"\r\n"_s, u" "_s);
+            for (const QChar lineBreak : {QChar(u'\n'), QChar(u'\r'), QChar(QChar::LineSeparator),
+                                          QChar(QChar::ParagraphSeparator)})
+                input.replace(lineBreak, u' ');
+            return Acceptable;
+        }
         QString kept;
         kept.reserve(input.size());
         int cursor = position;
@@ -116,25 +129,46 @@ private:
     bool dialableOnly_;
 };
 
-/// Offers each paste to `takesPaste` first, which may take it in its own way.
+/// What an editor offers to its input before it acts: each key, each input method event, each
+/// press and each paste or drop of text. A key or a paste that the input takes goes no further.
+struct Offers {
+    std::function<bool(const QKeyEvent&)> takesKey;
+    std::function<void(const QInputMethodEvent&)> composing;
+    std::function<void(Qt::KeyboardModifiers)> pressed;
+    std::function<bool(const QString&)> takesPaste;
+};
+
 class LineEditor final : public QLineEdit {
 public:
-    std::function<bool(const QString&)> takesPaste;
+    Offers offers;
 
     void pasteFromMenu()
     {
-        if (!takesPaste(QGuiApplication::clipboard()->text()))
+        if (!offers.takesPaste(QGuiApplication::clipboard()->text()))
             paste();
     }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        if (event->matches(QKeySequence::Paste) && !isReadOnly()
-            && takesPaste(QGuiApplication::clipboard()->text()))
+        if (offers.takesKey(*event)
+            || (event->matches(QKeySequence::Paste) && !isReadOnly()
+                && offers.takesPaste(QGuiApplication::clipboard()->text())))
             event->accept();
         else
             QLineEdit::keyPressEvent(event);
+    }
+
+    void inputMethodEvent(QInputMethodEvent* event) override
+    {
+        offers.composing(*event);
+        QLineEdit::inputMethodEvent(event);
+    }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        offers.pressed(event->modifiers());
+        QLineEdit::mousePressEvent(event);
     }
 
     /// Where the system has a selection of its own, the middle button pastes it.
@@ -143,7 +177,7 @@ protected:
         const QClipboard& clipboard = *QGuiApplication::clipboard();
         if (event->button() == Qt::MiddleButton && clipboard.supportsSelection() && !isReadOnly()) {
             deselect();
-            if (takesPaste(clipboard.text(QClipboard::Selection))) {
+            if (offers.takesPaste(clipboard.text(QClipboard::Selection))) {
                 event->accept();
                 return;
             }
@@ -152,28 +186,54 @@ protected:
     }
 };
 
-/// Offers each paste and each drop of text to `takesPaste` first.
 class BoxEditor final : public QPlainTextEdit {
 public:
-    std::function<bool(const QString&)> takesPaste;
+    Offers offers;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (offers.takesKey(*event))
+            event->accept();
+        else
+            QPlainTextEdit::keyPressEvent(event);
+    }
+
+    void inputMethodEvent(QInputMethodEvent* event) override
+    {
+        offers.composing(*event);
+        QPlainTextEdit::inputMethodEvent(event);
+    }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        offers.pressed(event->modifiers());
+        QPlainTextEdit::mousePressEvent(event);
+    }
+
     void insertFromMimeData(const QMimeData* source) override
     {
-        if (!source->hasText() || !takesPaste(source->text()))
+        if (!source->hasText() || !offers.takesPaste(source->text()))
             QPlainTextEdit::insertFromMimeData(source);
     }
 };
 
-/// Has the menu's paste offered to the editor's `takesPaste` first.
-void offerPastes(QMenu& menu, LineEditor& editor)
+/// The entry of an editor's own menu, by Qt's own English text.
+QString entryOf(const QAction& action)
 {
-    for (QAction* action : menu.actions()) {
-        if (action->text().section(u'\t', 0, 0).remove(u'&') != u"Paste"_s)
-            continue;
-        QObject::disconnect(action, nullptr, &editor, nullptr);
-        QObject::connect(action, &QAction::triggered, &editor, &LineEditor::pasteFromMenu);
-    }
+    return action.text().section(u'\t', 0, 0).remove(u'&');
+}
+
+/// Whether the key types text into the editor.
+bool typesText(const QKeyEvent& key, bool multiLine)
+{
+    if (key.modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString typed = key.text();
+    if (multiLine
+        && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Tab))
+        return true;
+    return !typed.isEmpty() && typed.at(0).isPrint();
 }
 
 /// A box's text as its editor keeps it, with a single kind of line break.
@@ -203,21 +263,35 @@ TextInput::~TextInput()
 void TextInput::createEditor()
 {
     const auto edited = guard([this] { notify(options_.onEditing); });
-    const auto takesPaste = [this](const QString& pasted) { return tookLongPaste(pasted); };
+    Offers offers{
+        .takesKey = [this](const QKeyEvent& key) { return tookKey(key); },
+        .composing = [this](const QInputMethodEvent& event) { composing(event); },
+        .pressed = [this](Qt::KeyboardModifiers modifiers) { pressed(modifiers); },
+        .takesPaste = [this](const QString& pasted) { return tookLongPaste(pasted); },
+    };
     QWidget* editor = nullptr;
     if (options_.multiLine) {
         auto* box = new BoxEditor;
-        box->takesPaste = takesPaste;
+        box->offers = std::move(offers);
         editor = box_ = box;
         box_->setFrameShape(QFrame::NoFrame);
         box_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box_->document()->setDocumentMargin(0);
         box_->viewport()->setAutoFillBackground(false);
-        QObject::connect(box_, &QPlainTextEdit::textChanged, [edited] { edited(); });
+        // The history is of the whole text, and kept here.
+        box_->setUndoRedoEnabled(false);
+        QObject::connect(box_, &QPlainTextEdit::textChanged, [this, edited] {
+            if (filling_)
+                return;
+            editorChanged();
+            edited();
+        });
+        QObject::connect(box_->verticalScrollBar(), &QScrollBar::valueChanged,
+                         [this] { viewScrolled(); });
     } else {
         auto* line = new LineEditor;
-        line->takesPaste = takesPaste;
+        line->offers = std::move(offers);
         editor = line_ = line;
         line_->setMaxLength(std::numeric_limits<int>::max());
         line_->setValidator(new OneLine(options_.dialableOnly, line_));
@@ -225,7 +299,16 @@ void TextInput::createEditor()
         // Takes back the editor's own margin, so that its text starts at the frame's edge.
         line_->setTextMargins(-2, 0, -2, 0);
         const auto submitted = guard([this] { notify(options_.onSubmitted); });
-        QObject::connect(line_, &QLineEdit::textEdited, [edited] { edited(); });
+        // The editor tells of the user's change before it tells of any change.
+        const auto changed = [this] {
+            if (!filling_)
+                editorChanged();
+        };
+        QObject::connect(line_, &QLineEdit::textChanged, changed);
+        QObject::connect(line_, &QLineEdit::textEdited, [changed, edited] {
+            changed();
+            edited();
+        });
         QObject::connect(line_, &QLineEdit::returnPressed, [submitted] { submitted(); });
     }
 
@@ -244,9 +327,21 @@ void TextInput::createEditor()
     editor->setWindowFlag(Qt::BypassGraphicsProxyWidget);
     editor->setFixedSize(size().toSize().expandedTo({1, 1}));
 
-    fillEditor(options_.text, 0);
+    // The part at its end, where the editors put the cursor.
+    QString text = asEdited(options_.text);
+    const qsizetype start = editedStart(text, text.size());
+    fillEditor(std::move(text), start);
     proxy_ = new QGraphicsProxyWidget(this);
     proxy_->setWidget(editor);
+}
+
+QString TextInput::asEdited(QString text) const
+{
+    if (box_ != nullptr)
+        return withPlainBreaks(std::move(text));
+    int cursor = 0;
+    line_->validator()->validate(text, cursor);
+    return text;
 }
 
 qsizetype TextInput::editedLength(QStringView text) const
@@ -271,15 +366,17 @@ qsizetype TextInput::editedLength(QStringView text) const
 qsizetype TextInput::editedStart(const QString& text, qsizetype cursor) const
 {
     const qsizetype most = options_.multiLine ? editableLength : lineLength;
-    // From the start, as a given text, when that reaches the cursor; else from before it, less far
-    // when a run without a break would end the part before the cursor. From half a line before
-    // it, no such run can.
+    // From the start when that reaches the cursor well; else from half a part before it, or less
+    // far when a run without a break would end the part before the cursor. From half a line
+    // before it, no such run can.
     qsizetype start = 0;
     for (const qsizetype before : {cursor, most / 2, lineLength / 2}) {
         start = std::max<qsizetype>(cursor - before, 0);
         if (start > 0 && text.at(start).isLowSurrogate())
             --start;
-        if (start + editedLength(QStringView(text).mid(start)) >= cursor)
+        const qsizetype length = editedLength(QStringView(text).mid(start));
+        if (start + length == text.size() ? start + length >= cursor
+                                          : start + length - length / 4 >= cursor)
             break;
     }
     return start;
@@ -297,13 +394,25 @@ void TextInput::fillEditor(QString text, qsizetype start)
     } else {
         head_ = text.left(start);
     }
+    const bool wasFilling = std::exchange(filling_, true);
     if (line_ != nullptr) {
         line_->setText(part);
     } else {
-        const QSignalBlocker quiet(box_);
         box_->setPlainText(part);
         box_->moveCursor(QTextCursor::End);
     }
+    filling_ = wasFilling;
+    held_ = held();
+}
+
+void TextInput::moveTo(QString text, qsizetype position)
+{
+    const std::optional<qsizetype> shown =
+        box_ != nullptr ? std::optional(firstShown()) : std::nullopt;
+    const qsizetype start = editedStart(text, position);
+    fillEditor(std::move(text), start);
+    if (shown && *shown >= head_.size() && *shown <= head_.size() + held_.size())
+        showFirst(*shown);
 }
 
 QString TextInput::held() const
@@ -319,64 +428,375 @@ QString TextInput::text() const
 {
     if (proxy_ == nullptr)
         return options_.text;
-    return head_ + held() + tail_;
+    return head_ + held_ + tail_;
+}
+
+qsizetype TextInput::length() const
+{
+    if (proxy_ == nullptr)
+        return options_.text.size();
+    return head_.size() + held_.size() + tail_.size();
+}
+
+TextInput::Selection TextInput::selection() const
+{
+    if (away_)
+        return *away_;
+    qsizetype anchor = 0;
+    qsizetype position = 0;
+    if (line_ != nullptr) {
+        position = line_->cursorPosition();
+        anchor = !line_->hasSelectedText()             ? position
+                 : line_->selectionStart() == position ? line_->selectionEnd()
+                                                       : line_->selectionStart();
+    } else if (box_ != nullptr) {
+        const QTextCursor cursor = box_->textCursor();
+        position = cursor.position();
+        anchor = cursor.anchor();
+    }
+    const qsizetype start = head_.size();
+    return {farAnchor_.value_or(start + anchor), start + position};
+}
+
+void TextInput::select(Selection wanted)
+{
+    away_.reset();
+    const qsizetype position = wanted.position - head_.size();
+    const qsizetype margin = held_.size() / 4;
+    if (position < 0 || position > held_.size() || (!head_.isEmpty() && position < margin)
+        || (!tail_.isEmpty() && held_.size() - position < margin)) {
+        moveTo(text(), wanted.position);
+        showSelection(wanted);
+        return;
+    }
+    // Not without need: the editor's cursor keeps the column that it goes up and down in.
+    const Selection shown = selection();
+    if (shown.anchor != wanted.anchor || shown.position != wanted.position)
+        showSelection(wanted);
+}
+
+void TextInput::showSelection(Selection wanted)
+{
+    const qsizetype start = head_.size();
+    const int position = int(std::clamp(wanted.position - start, qsizetype(0), held_.size()));
+    const qsizetype anchor = wanted.anchor - start;
+    farAnchor_.reset();
+    if (anchor < 0 || anchor > held_.size())
+        farAnchor_ = wanted.anchor;
+    const int shownAnchor = int(std::clamp(anchor, qsizetype(0), held_.size()));
+    if (line_ != nullptr) {
+        if (shownAnchor == position)
+            line_->setCursorPosition(position);
+        else
+            line_->setSelection(shownAnchor, position - shownAnchor);
+    } else if (box_ != nullptr) {
+        QTextCursor cursor = box_->textCursor();
+        cursor.setPosition(shownAnchor);
+        cursor.setPosition(position, QTextCursor::KeepAnchor);
+        box_->setTextCursor(cursor);
+    }
+}
+
+void TextInput::comeBack()
+{
+    if (!away_)
+        return;
+    select(*away_);
+    if (box_ != nullptr)
+        box_->ensureCursorVisible();
+}
+
+QString TextInput::change(qsizetype from, qsizetype to, const QString& inserted)
+{
+    QString whole = text();
+    QString removed = whole.mid(from, to - from);
+    whole.replace(from, to - from, inserted);
+    const qsizetype cursor = from + inserted.size();
+    farAnchor_.reset();
+    away_.reset();
+    moveTo(std::move(whole), cursor);
+    showSelection({cursor, cursor});
+    if (box_ != nullptr)
+        box_->ensureCursorVisible();
+    notify(options_.onEditing);
+    return removed;
+}
+
+void TextInput::replace(qsizetype from, qsizetype to, const QString& inserted)
+{
+    QString removed = change(from, to, inserted);
+    record({.at = from, .removed = std::move(removed), .inserted = inserted, .joins = false});
+}
+
+void TextInput::removeSelection()
+{
+    const Selection selected = selection();
+    replace(selected.start(), selected.end(), {});
+}
+
+void TextInput::copySelection() const
+{
+    const Selection selected = selection();
+    if (selected.start() != selected.end())
+        QGuiApplication::clipboard()->setText(
+            text().mid(selected.start(), selected.end() - selected.start()));
+}
+
+void TextInput::undo()
+{
+    if (done_.empty())
+        return;
+    Edit edit = std::move(done_.back());
+    done_.pop_back();
+    change(edit.at, edit.at + edit.inserted.size(), edit.removed);
+    undone_.push_back(std::move(edit));
+}
+
+void TextInput::redo()
+{
+    if (undone_.empty())
+        return;
+    Edit edit = std::move(undone_.back());
+    undone_.pop_back();
+    change(edit.at, edit.at + edit.removed.size(), edit.inserted);
+    done_.push_back(std::move(edit));
+}
+
+void TextInput::record(Edit edit)
+{
+    undone_.clear();
+    if (!done_.empty() && done_.back().joins && edit.joins) {
+        Edit& last = done_.back();
+        const bool typing = last.removed.isEmpty() && edit.removed.isEmpty()
+                            && edit.at == last.at + last.inserted.size();
+        const bool erasing = last.inserted.isEmpty() && edit.inserted.isEmpty()
+                             && (edit.at + edit.removed.size() == last.at || edit.at == last.at);
+        if (typing) {
+            last.inserted += edit.inserted;
+            return;
+        }
+        if (erasing) {
+            last.removed =
+                edit.at == last.at ? last.removed + edit.removed : edit.removed + last.removed;
+            last.at = edit.at;
+            return;
+        }
+    }
+    done_.push_back(std::move(edit));
+}
+
+void TextInput::editorChanged()
+{
+    const QString now = held();
+    const qsizetype shorter = std::min(now.size(), held_.size());
+    qsizetype same = 0;
+    while (same < shorter && now[same] == held_[same])
+        ++same;
+    qsizetype sameEnd = 0;
+    while (sameEnd < shorter - same
+           && now[now.size() - 1 - sameEnd] == held_[held_.size() - 1 - sameEnd])
+        ++sameEnd;
+    Edit edit{.at = head_.size() + same,
+              .removed = held_.mid(same, held_.size() - same - sameEnd),
+              .inserted = now.mid(same, now.size() - same - sameEnd)};
+    held_ = now;
+    if (!edit.removed.isEmpty() || !edit.inserted.isEmpty())
+        record(std::move(edit));
+}
+
+std::optional<qsizetype> TextInput::endReachedBy(const QKeyEvent& key) const
+{
+    using Keys = QKeySequence;
+    const auto matchesAny = [&](std::initializer_list<Keys::StandardKey> keys) {
+        return std::ranges::any_of(keys, [&](Keys::StandardKey each) { return key.matches(each); });
+    };
+    if (matchesAny({Keys::MoveToStartOfDocument, Keys::SelectStartOfDocument}))
+        return 0;
+    if (matchesAny({Keys::MoveToEndOfDocument, Keys::SelectEndOfDocument}))
+        return length();
+    if (line_ == nullptr)
+        return std::nullopt;
+    // One line: its start and end are the text's.
+    if (matchesAny({Keys::MoveToStartOfLine, Keys::MoveToStartOfBlock, Keys::SelectStartOfLine,
+                    Keys::SelectStartOfBlock}))
+        return 0;
+    if (matchesAny({Keys::MoveToEndOfLine, Keys::MoveToEndOfBlock, Keys::SelectEndOfLine,
+                    Keys::SelectEndOfBlock}))
+        return length();
+    return std::nullopt;
+}
+
+bool TextInput::tookKey(const QKeyEvent& key)
+{
+    comeBack();
+    const Selection now = selection();
+    // The part moves on before the cursor nears its end.
+    select(now);
+    if (key.matches(QKeySequence::Undo))
+        return undo(), true;
+    if (key.matches(QKeySequence::Redo))
+        return redo(), true;
+    if (key.matches(QKeySequence::SelectAll)) {
+        select({0, length()});
+        return true;
+    }
+    if (const std::optional<qsizetype> end = endReachedBy(key)) {
+        select({key.modifiers().testFlag(Qt::ShiftModifier) ? now.anchor : *end, *end});
+        if (box_ != nullptr)
+            box_->ensureCursorVisible();
+        return true;
+    }
+    return farAnchor_ && tookKeyOverFarSelection(key, now);
+}
+
+bool TextInput::tookKeyOverFarSelection(const QKeyEvent& key, Selection now)
+{
+    using Keys = QKeySequence;
+    if (key.matches(Keys::Copy))
+        return copySelection(), true;
+    if (key.matches(Keys::Cut)) {
+        copySelection();
+        removeSelection();
+        return true;
+    }
+    if (key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete) {
+        removeSelection();
+        return true;
+    }
+    if (key.matches(Keys::Paste) || typesText(key, box_ != nullptr)) {
+        removeSelection();
+        return false;
+    }
+    if (key.modifiers().testFlag(Qt::ShiftModifier))
+        return false;
+    if (key.matches(Keys::MoveToPreviousChar) || key.matches(Keys::MoveToNextChar)) {
+        const qsizetype end = key.matches(Keys::MoveToPreviousChar) ? now.start() : now.end();
+        select({end, end});
+        return true;
+    }
+    // Other moves go from the cursor.
+    const std::initializer_list<Keys::StandardKey> moves{
+        Keys::MoveToNextWord,     Keys::MoveToPreviousWord, Keys::MoveToNextLine,
+        Keys::MoveToPreviousLine, Keys::MoveToNextPage,     Keys::MoveToPreviousPage,
+        Keys::MoveToStartOfLine,  Keys::MoveToEndOfLine,    Keys::MoveToStartOfBlock,
+        Keys::MoveToEndOfBlock};
+    if (std::ranges::any_of(moves, [&](Keys::StandardKey move) { return key.matches(move); }))
+        showSelection({now.position, now.position});
+    return false;
+}
+
+void TextInput::composing(const QInputMethodEvent& event)
+{
+    comeBack();
+    select(selection());
+    if (farAnchor_ && (!event.commitString().isEmpty() || !event.preeditString().isEmpty()))
+        removeSelection();
+}
+
+void TextInput::pressed(Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers.testFlag(Qt::ShiftModifier)) {
+        comeBack();
+        return;
+    }
+    away_.reset();
+    if (farAnchor_) {
+        // So that a press in the selection does not start to drag a part of it.
+        const Selection now = selection();
+        showSelection({now.position, now.position});
+    }
 }
 
 bool TextInput::tookLongPaste(QString pasted)
 {
-    qsizetype from = 0;
-    qsizetype to = 0;
-    if (line_ != nullptr) {
-        int cursor = 0;
-        line_->validator()->validate(pasted, cursor);
-        from = line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition();
-        to = from + line_->selectionLength();
-    } else {
-        pasted = withPlainBreaks(std::move(pasted));
-        const QTextCursor cursor = box_->textCursor();
-        from = cursor.selectionStart();
-        to = cursor.selectionEnd();
-    }
-    const QString before = held();
-    const qsizetype length = before.size() - (to - from) + pasted.size();
-    const auto after = [&] { return before.left(from) + pasted + before.mid(to); };
+    comeBack();
+    if (farAnchor_)
+        removeSelection();
+    pasted = asEdited(std::move(pasted));
+    const Selection selected = selection();
+    const qsizetype from = selected.start() - head_.size();
+    const qsizetype to = selected.end() - head_.size();
+    const qsizetype length = held_.size() - (to - from) + pasted.size();
+    const auto after = [&] { return held_.left(from) + pasted + held_.mid(to); };
     if (length <= lineLength
         || (options_.multiLine && length <= editableLength && editedLength(after()) == length))
         return false;
-
-    QString whole;
-    whole.reserve(head_.size() + length + tail_.size());
-    whole.append(head_).append(QStringView(before).left(from)).append(pasted);
-    whole.append(QStringView(before).mid(to)).append(tail_);
-    const qsizetype cursor = head_.size() + from + pasted.size();
-    const qsizetype start = editedStart(whole, cursor);
-    fillEditor(std::move(whole), start);
-    setCursorPosition(cursor);
-    if (box_ != nullptr)
-        box_->ensureCursorVisible();
-    notify(options_.onEditing);
+    replace(selected.start(), selected.end(), pasted);
     return true;
+}
+
+void TextInput::viewScrolled()
+{
+    if (filling_)
+        return;
+    const QScrollBar& lines = *box_->verticalScrollBar();
+    const bool atAnEnd = (lines.value() == lines.maximum() && !tail_.isEmpty())
+                         || (lines.value() == lines.minimum() && !head_.isEmpty());
+    if (!atAnEnd)
+        return;
+    followView();
+}
+
+void TextInput::followView()
+{
+    const bool wasFilling = std::exchange(filling_, true);
+    const Selection kept = selection();
+    const qsizetype shown = firstShown();
+    QString whole = text();
+    const qsizetype start = editedStart(whole, shown);
+    fillEditor(std::move(whole), start);
+    away_.reset();
+    const qsizetype position = kept.position - head_.size();
+    if (position >= 0 && position <= held_.size()) {
+        showSelection(kept);
+    } else {
+        // The cursor stays where it was, out of sight; the editor's waits at the nearer end.
+        const qsizetype end = position < 0 ? head_.size() : head_.size() + held_.size();
+        showSelection({end, end});
+        away_ = kept;
+    }
+    showFirst(shown);
+    filling_ = wasFilling;
+}
+
+qsizetype TextInput::firstShown() const
+{
+    return head_.size() + box_->cursorForPosition({0, 0}).position();
+}
+
+void TextInput::showFirst(qsizetype position)
+{
+    const QTextBlock block = box_->document()->findBlock(int(position - head_.size()));
+    // Its lines are counted once it is laid out.
+    box_->document()->documentLayout()->blockBoundingRect(block);
+    int line = 0;
+    if (const QTextLayout* layout = block.layout(); layout != nullptr && layout->lineCount() > 0)
+        line = layout->lineForTextPosition(int(position - head_.size()) - block.position())
+                   .lineNumber();
+    const bool wasFilling = std::exchange(filling_, true);
+    box_->verticalScrollBar()->setValue(block.firstLineNumber() + std::max(line, 0));
+    filling_ = wasFilling;
 }
 
 void TextInput::setText(const QString& text)
 {
     options_.text = text;
+    done_.clear();
+    undone_.clear();
+    farAnchor_.reset();
+    away_.reset();
     if (proxy_ != nullptr)
-        fillEditor(text, 0);
+        fillEditor(asEdited(text), 0);
 }
 
 void TextInput::setCursorPosition(qsizetype position)
 {
-    const auto inPart = [&](qsizetype heldLength) {
-        return int(std::clamp(position - head_.size(), qsizetype(0), heldLength));
-    };
-    if (line_ != nullptr) {
-        line_->setCursorPosition(inPart(line_->text().size()));
-    } else if (box_ != nullptr) {
-        QTextCursor cursor = box_->textCursor();
-        cursor.setPosition(inPart(box_->document()->characterCount() - 1));
-        box_->setTextCursor(cursor);
-    }
+    if (proxy_ == nullptr)
+        return;
+    position = std::clamp(position, qsizetype(0), length());
+    select({position, position});
+    if (box_ != nullptr)
+        box_->ensureCursorVisible();
 }
 
 void TextInput::takeFocus()
@@ -388,12 +808,58 @@ void TextInput::showEditMenu(QPoint screenPosition)
 {
     QMenu* menu =
         line_ != nullptr ? line_->createStandardContextMenu() : box_->createStandardContextMenu();
-    if (line_ != nullptr)
-        offerPastes(*menu, static_cast<LineEditor&>(*line_));
+    wireMenu(*menu);
     translate(*menu, stage().editMenu());
     menu->setParent(&stage().window(), Qt::Popup);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(screenPosition);
+}
+
+void TextInput::wireMenu(QMenu& menu)
+{
+    comeBack();
+    const Selection selected = selection();
+    const bool some = selected.start() != selected.end();
+    QWidget& editor = *proxy_->widget();
+    const std::map<QString, std::pair<std::function<void()>, bool>> entries{
+        {u"Undo"_s, {[this] { undo(); }, !done_.empty()}},
+        {u"Redo"_s, {[this] { redo(); }, !undone_.empty()}},
+        {u"Cut"_s,
+         {[this] {
+              copySelection();
+              removeSelection();
+          },
+          some}},
+        {u"Copy"_s, {[this] { copySelection(); }, some}},
+        {u"Delete"_s, {[this] { removeSelection(); }, some}},
+        {u"Select All"_s,
+         {[this] {
+              select({0, length()});
+          },
+          length() > 0}},
+        {u"Paste"_s,
+         {[this] {
+              const QString pasted = QGuiApplication::clipboard()->text();
+              if (tookLongPaste(pasted))
+                  return;
+              if (line_ != nullptr)
+                  line_->insert(pasted);
+              else
+                  box_->insertPlainText(pasted);
+          },
+          !QGuiApplication::clipboard()->text().isEmpty()}},
+    };
+    for (QAction* action : menu.actions()) {
+        const auto entry = entries.find(entryOf(*action));
+        if (entry == entries.end())
+            continue;
+        QObject::disconnect(action, nullptr, &editor, nullptr);
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        const auto act = guard(entry->second.first);
+        QObject::connect(action, &QAction::triggered, &editor, [act] { act(); });
+        const bool readOnly = line_ != nullptr && line_->isReadOnly();
+        action->setEnabled(entry->second.second && !readOnly);
+    }
 }
 
 bool TextInput::wheelTurned(double notches)
@@ -401,9 +867,17 @@ bool TextInput::wheelTurned(double notches)
     if (box_ == nullptr)
         return false;
     QScrollBar& lines = *box_->verticalScrollBar();
+    const int step = notches > 0 ? -1 : 1;
     const int before = lines.value();
-    lines.setValue(before + (notches > 0 ? -1 : 1));
-    return lines.value() != before;
+    lines.setValue(before + step);
+    if (lines.value() != before)
+        return true;
+    // At an end of the part, the part moves on, if the text does.
+    if ((step > 0 ? tail_ : head_).isEmpty())
+        return false;
+    followView();
+    lines.setValue(lines.value() + step);
+    return true;
 }
 
 void TextInput::beginEditing()

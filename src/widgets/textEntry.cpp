@@ -126,7 +126,7 @@ Text::Options TextEntry::styled(const QString& text) const
 void TextEntry::editingBegan()
 {
     display_.hide();
-    input_->setCursorPosition(getText().size());
+    input_->setCursorPosition(input_->length());
     notify(options_.onSelect, options_.y, options_.height);
 }
 

@@ -114,13 +114,6 @@ TEST_F(Data, AListOfPeopleCarriesOnlyTheStartOfEachTextAndTheRecordCarriesItWhol
     EXPECT_EQ(visit.nombre.size(), 2 * Database::listedLength);
     EXPECT_EQ(must(db.getTablaEstudiantes()).at(0).nombre, name);
     EXPECT_EQ(present(must(db.getPersona(study.id))).nombre, name);
-
-    // A form reads as much as it edits, and a character more.
-    const QString notes = u"\U0001F600"_qs.repeated(Database::editedLength) + "tail";
-    must(db.saveNewPersona({.nombre = "Ana", .historia = notes}));
-    const Persona edited = present(must(db.getPersona(3, Database::Texts::edited)));
-    EXPECT_EQ(edited.nombre, "Ana");
-    EXPECT_EQ(edited.historia, notes.left(2 * qsizetype(Database::editedLength)));
 }
 
 TEST_F(Data, TypedFieldsAreStoredAsTheTextsOfEarlierVersions)

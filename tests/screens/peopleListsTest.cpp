@@ -125,14 +125,17 @@ TEST_F(StudyList, StudiesOfTenMegabytesOpenAtOnceInTheListAndTheirForm)
     app.tap("tab4");
     EXPECT_TRUE(app.find<Text>("name").isCut());
 
-    // A form reads each text as far as its editor holds, and a character more.
+    // A form reads each text whole, and lays out no more of it than a list does.
     for (const int row : {1, 2}) {
         const QPointF position = app.find<TableView>("list").rowGroup(row)->stageFrame().center();
         app.tapAt(position);
         app.tapAt(position);
         for (const QString input :
-             {"_nombre", "_datospersona", "_estudiapublicacion", "_estudioseguiren", "_historia"})
-            EXPECT_LE(app.find<TextEntry>(input).getText().size(), Database::editedLength);
+             {"_nombre", "_datospersona", "_estudiapublicacion", "_estudioseguiren", "_historia"}) {
+            const qsizetype read = app.find<TextEntry>(input).getText().size();
+            // Trimmed: the text of lines loses its last break.
+            EXPECT_TRUE(read == 0 || read >= 9'999'999) << read;
+        }
         EXPECT_LT(longestShown().second, 10'000);
         app.tap("tab4");
     }

@@ -108,7 +108,7 @@ TEST_F(StudyForms, AnEditSurvivesATurnAndKeepsTheFieldsThatTheFormDoesNotShow)
     EXPECT_EQ(app.screen(), seleccionaEstudiantesScene);
 }
 
-TEST_F(StudyForms, AnEditOfALongStudyKeepsAllOfEachTextThatTheFormDidNotRead)
+TEST_F(StudyForms, AnEditOfALongStudyKeepsAllOfEachText)
 {
     const QString unbroken(10'000'000, u'w');
     const QString lines = u"word word\n"_qs.repeated(1'000'000) + "end";
@@ -118,9 +118,8 @@ TEST_F(StudyForms, AnEditOfALongStudyKeepsAllOfEachTextThatTheFormDidNotRead)
     app.rotate();
     app.tap("rightButton");
 
-    const qsizetype edited = TextInput::editableLength;
     const Persona study = stored(id);
-    EXPECT_TRUE(study.historia == lines.left(edited) + 'x' + lines.mid(edited));
+    EXPECT_TRUE(study.historia == lines + 'x');
     EXPECT_TRUE(study.nombre == unbroken);
     EXPECT_TRUE(study.datospersona == lines);
 }
@@ -139,10 +138,58 @@ TEST_F(StudyForms, ALongPasteIsStoredWholeWithWhatWasTypedAfterIt)
     }
     app.tap("rightButton");
 
-    const qsizetype edited = TextInput::editableLength;
     const Persona study = stored(id);
     EXPECT_TRUE(study.nombre == "Ana" + pasted + 'y');
-    EXPECT_TRUE(study.historia == lines.left(edited) + pasted + 'x' + lines.mid(edited));
+    EXPECT_TRUE(study.historia == lines + pasted + 'x');
+}
+
+TEST_F(StudyForms, WhatIsStoredOfALongTextIsWhatTheUserSawAndEdited)
+{
+    const QString lines = u"Met at the market, left a brochure\n"_qs.repeated(500) + "LAST LINE";
+    const QString ideographs(200'000, u'字');
+    struct Case {
+        const char* name;
+        std::function<void()> keys;
+        std::function<QString(const QString&)> stored;
+    };
+    const std::vector<Case> cases{
+        {"Ctrl+End and typing",
+         [&] {
+             app.pressKey(Qt::Key_End, Qt::ControlModifier);
+             app.type("ZZ");
+         },
+         [](const QString& text) { return text + "ZZ"; }},
+        {"Ctrl+A and Delete",
+         [&] {
+             app.pressKey(Qt::Key_A, Qt::ControlModifier);
+             app.pressKey(Qt::Key_Delete);
+         },
+         [](const QString&) { return QString(); }},
+    };
+    for (const Case& each : cases) {
+        for (const QString* text : {&lines, &ideographs}) {
+            for (const char* input : {"_estudiapublicacion", "_historia"}) {
+                SCOPED_TRACE(each.name);
+                SCOPED_TRACE(input);
+                const bool inBox = QString::fromLatin1(input) == "_historia";
+                const int id = app.storeStudy({.nombre = "Ana",
+                                               .estudiapublicacion = inBox ? QString() : *text,
+                                               .historia = inBox ? *text : QString()});
+                openEditForm(id);
+                typeInto(input, "");
+                each.keys();
+                app.stage().releaseKeyboardFocus();
+                app.tap("rightButton");
+
+                QString shown = *text;
+                if (!inBox)
+                    shown.replace(u'\n', u' ');
+                const Persona study = stored(id);
+                EXPECT_TRUE((inBox ? study.historia : study.estudiapublicacion)
+                            == each.stored(shown));
+            }
+        }
+    }
 }
 
 TEST_F(StudyForms, ARefusedWriteKeepsTheFormOpenWithWhatWasTyped)

@@ -4,6 +4,13 @@
 #include "widgets/zynTextFieldAndBox.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QWidget>
 
@@ -106,6 +113,42 @@ TEST_F(TextEntries, TheEditMenuIsAWindowOfItsOwn)
     menu->close();
 }
 
+TEST_F(TextEntries, TheEditMenuActsOnTheWholeOfALongText)
+{
+    const QString text = u"word word\n"_qs.repeated(10'000);
+    for (const bool inBox : {false, true}) {
+        SCOPED_TRACE(inBox ? "In a box" : "In a field");
+        TextEntry& input = inBox ? static_cast<TextEntry&>(make<ZynTextBox>({.height = 150}))
+                                 : make<ZynTextField>({});
+        input.setText(text);
+        ui.tap("input");
+        const auto choose = [&](const QString& entry) {
+            ui.stage().keyboardFocus()->showEditMenu({});
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            const QList<QAction*> actions = menu->actions();
+            const auto chosen = std::ranges::find_if(actions, [&](const QAction* action) {
+                return action->text().section(u'\t', 0, 0) == entry;
+            });
+            ASSERT_NE(chosen, actions.end()) << entry.toStdString();
+            (*chosen)->trigger();
+            menu->close();
+            ui.settle();
+        };
+        ui.paste(u"pasted"_qs.repeated(5'000));
+        choose(ui.stage().editMenu().undo);
+        choose(ui.stage().editMenu().selectAll);
+        choose(ui.stage().editMenu().copy);
+        QString shown = text;
+        if (!inBox)
+            shown.replace(u'\n', u' ');
+        EXPECT_TRUE(QGuiApplication::clipboard()->text() == shown);
+        choose(ui.stage().editMenu().remove);
+        EXPECT_EQ(input.getText(), "");
+        ui.stage().releaseKeyboardFocus();
+    }
+}
+
 TEST_F(TextEntries, OnlyClearEmptiesAnInputAndBringsItsPlaceholderBack)
 {
     const auto check = [this](TextEntry& input) {
@@ -153,7 +196,7 @@ const Text& shownText(const StageDriver& ui)
     return dynamic_cast<const Text&>(**text);
 }
 
-TEST_F(TextEntries, TenMegabytesShowAtOnceAndAreEditedInTheirFirstPartWithNothingLost)
+TEST_F(TextEntries, TenMegabytesShowAtOnceAndTakeTypingAtTheirEndWithNothingLost)
 {
     const QString unbroken(10'000'000, u'a');
     const QString lines = u"word word\n"_qs.repeated(1'000'000);
@@ -168,18 +211,20 @@ TEST_F(TextEntries, TenMegabytesShowAtOnceAndAreEditedInTheirFirstPartWithNothin
             EXPECT_LT(shownText(ui).laidOutLength(), 10'000);
             ui.tap("input");
             ui.type("x");
-            // A field holds one line: what it edits of the text has its breaks as blanks. A box
-            // wraps its lines, and edits less of a run that has no place to break.
-            const qsizetype edited =
-                inBox && text != unbroken ? TextInput::editableLength : TextInput::lineLength;
-            EXPECT_EQ(StageDriver::longestEdited(), edited + 1);
+            // The editor holds a part around the cursor. A box wraps its lines, and holds less of
+            // a run that has no place to break.
+            EXPECT_LE(
+                StageDriver::longestEdited(),
+                (inBox && text != unbroken ? TextInput::editableLength : TextInput::lineLength)
+                    + 1);
             ui.stage().releaseKeyboardFocus();
             EXPECT_LT(shownText(ui).laidOutLength(), 10'000);
 
-            QString head = text.left(edited);
+            // A field holds one line: its breaks are blanks.
+            QString edited = text;
             if (!inBox)
-                head.replace(u'\n', u' ');
-            EXPECT_TRUE(input.getText() == head + 'x' + text.mid(edited));
+                edited.replace(u'\n', u' ');
+            EXPECT_TRUE(input.getText() == edited + 'x');
         }
     }
 }
@@ -208,6 +253,182 @@ TEST_F(TextEntries, APasteOfAnySizeIsEditedAroundItsEndWithNothingLost)
             taken.replace(u"\r\n"_qs, inBox ? u"\n"_qs : u" "_qs);
             EXPECT_TRUE(input.getText() == "given" + taken + 'x' + given.mid(5));
         }
+    }
+}
+
+/// The system's editor that has the keyboard.
+template <class Editor>
+Editor* editorOfKind()
+{
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* editor = qobject_cast<Editor*>(widget); editor != nullptr && editor->hasFocus())
+            return editor;
+    }
+    return nullptr;
+}
+
+/// A press and release at a point of the editor that has the keyboard, as a finger gives it.
+void clickInEditor(StageDriver& ui, QPointF point)
+{
+    QWidget* editor = editorOfKind<QPlainTextEdit>();
+    if (editor == nullptr)
+        editor = editorOfKind<QLineEdit>();
+    QGraphicsProxyWidget* proxy = editor->window()->graphicsProxyWidget();
+    auto& view = dynamic_cast<QGraphicsView&>(ui.stage().window());
+    const QPoint at = view.mapFromScene(proxy->mapToScene(point));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
+    ui.settle();
+}
+
+TEST_F(TextEntries, ALongTextIsEditedWholeByEveryKey)
+{
+    const QString pasted = u"pasted"_qs.repeated(5'000);
+    struct Case {
+        const char* name;
+        bool inField;
+        bool inBox;
+        std::function<void(StageDriver&)> keys;
+        /// From the text before.
+        std::function<QString(const QString&)> after;
+    };
+    const auto ctrl = [](Qt::Key key) {
+        return [key](StageDriver& ui) { ui.pressKey(key, Qt::ControlModifier); };
+    };
+    const std::vector<Case> cases{
+        {"Ctrl+End then typing", true, true,
+         [&](StageDriver& ui) {
+             ctrl(Qt::Key_End)(ui);
+             ui.type("ZZ");
+         },
+         [](const QString& text) { return text + "ZZ"; }},
+        {"End then typing", true, false,
+         [](StageDriver& ui) {
+             ui.pressKey(Qt::Key_Home);
+             ui.pressKey(Qt::Key_End);
+             ui.type("XY");
+         },
+         [](const QString& text) { return text + "XY"; }},
+        {"Ctrl+A then typing", true, true,
+         [&](StageDriver& ui) {
+             ctrl(Qt::Key_A)(ui);
+             ui.type("Bea");
+         },
+         [](const QString&) { return u"Bea"_qs; }},
+        {"Ctrl+A then Delete, and leaving", true, true,
+         [&](StageDriver& ui) {
+             ctrl(Qt::Key_A)(ui);
+             ui.pressKey(Qt::Key_Delete);
+             ui.stage().releaseKeyboardFocus();
+         },
+         [](const QString&) { return QString(); }},
+        {"Ctrl+A then Ctrl+C, and pasting at the end", true, true,
+         [&](StageDriver& ui) {
+             ctrl(Qt::Key_A)(ui);
+             ctrl(Qt::Key_C)(ui);
+             ctrl(Qt::Key_End)(ui);
+             ctrl(Qt::Key_V)(ui);
+         },
+         [](const QString& text) { return text + text; }},
+        {"a long paste, then Ctrl+Home and typing", true, true,
+         [&](StageDriver& ui) {
+             ui.paste(pasted);
+             ctrl(Qt::Key_Home)(ui);
+             ui.type("A");
+         },
+         [&](const QString& text) { return 'A' + text + pasted; }},
+        {"a long paste, then Ctrl+Z, Ctrl+Shift+Z and Ctrl+Z", true, true,
+         [&](StageDriver& ui) {
+             ui.paste(pasted);
+             ctrl(Qt::Key_Z)(ui);
+             ui.pressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+             ui.type("x");
+             ctrl(Qt::Key_Z)(ui);
+             ctrl(Qt::Key_Z)(ui);
+         },
+         [](const QString& text) { return text; }},
+        {"Ctrl+Home, a scroll to the end and a tap there", false, true,
+         [&](StageDriver& ui) {
+             ctrl(Qt::Key_Home)(ui);
+             auto& box = *editorOfKind<QPlainTextEdit>();
+             QScrollBar& bar = *box.verticalScrollBar();
+             for (int drags = 0; drags < 1'000 && bar.value() != bar.maximum(); ++drags) {
+                 // As a drag of the bar to its end would.
+                 bar.setValue(bar.maximum());
+                 ui.settle();
+             }
+             clickInEditor(ui, {box.width() - 1.0, box.height() - 1.0});
+             ui.type("Z");
+         },
+         [](const QString& text) { return text + 'Z'; }},
+    };
+    const QString lines = u"Met at the market, left a brochure\n"_qs.repeated(60'000);
+    const QString ideographs(200'000, u'字');
+    for (const Case& each : cases) {
+        for (const QString* text : {&lines, &ideographs}) {
+            for (const bool inBox : {false, true}) {
+                if (!(inBox ? each.inBox : each.inField))
+                    continue;
+                SCOPED_TRACE(each.name);
+                SCOPED_TRACE(text == &lines ? "lines" : "ideographs");
+                SCOPED_TRACE(inBox ? "in a box" : "in a field");
+                TextEntry& input = inBox
+                                       ? static_cast<TextEntry&>(make<ZynTextBox>({.height = 150}))
+                                       : make<ZynTextField>({});
+                input.setText(*text);
+                ui.tap("input");
+                each.keys(ui);
+                QString before = *text;
+                if (!inBox)
+                    before.replace(u'\n', u' ');
+                const QString wanted = each.after(before);
+                EXPECT_TRUE(input.getText() == wanted)
+                    << input.getText().size() << " characters, not " << wanted.size();
+                EXPECT_LE(StageDriver::longestEdited(), TextInput::editableLength + 1);
+                ui.stage().releaseKeyboardFocus();
+            }
+        }
+    }
+}
+
+TEST_F(TextEntries, TheWheelScrollsALongTextInABoxToItsTrueEndsAndTypingStaysAtTheCursor)
+{
+    const QString lines = u"Met at the market, left a brochure\n"_qs.repeated(600);
+    const QString ideographs(15'000, u'字');
+    for (const QString* text : {&lines, &ideographs}) {
+        SCOPED_TRACE(text == &lines ? "lines" : "ideographs");
+        auto& box = make<ZynTextBox>({.height = 150, .text = *text});
+        ui.tap("input");
+        const QPointF middle = box.stageFrame().center();
+        const auto scrollToTheEnd = [&](int notches) {
+            int turns = 0;
+            const QPlainTextEdit& editor = *editorOfKind<QPlainTextEdit>();
+            // Until the first line shown stays, at an end of the view.
+            for (int last = -1; turns < 10'000; ++turns) {
+                ui.turnWheel(middle, notches);
+                const int first = editor.cursorForPosition({0, 0}).position();
+                const QScrollBar& bar = *editor.verticalScrollBar();
+                if (first == last && bar.value() == (notches > 0 ? bar.minimum() : bar.maximum()))
+                    break;
+                last = first;
+            }
+            return turns;
+        };
+        // Far from the cursor, which stays at the end: typing goes there.
+        EXPECT_GT(scrollToTheEnd(1), 100);
+        ui.type("A");
+        EXPECT_TRUE(box.getText() == *text + 'A');
+
+        scrollToTheEnd(1);
+        clickInEditor(ui, {1, 1});
+        ui.type("B");
+        EXPECT_TRUE(box.getText() == 'B' + *text + 'A');
+
+        scrollToTheEnd(-1);
+        const QPlainTextEdit& editor = *editorOfKind<QPlainTextEdit>();
+        clickInEditor(ui, {editor.width() - 1.0, editor.height() - 1.0});
+        ui.type("C");
+        EXPECT_TRUE(box.getText() == 'B' + *text + "AC");
+        ui.stage().releaseKeyboardFocus();
     }
 }
 

@@ -1,7 +1,5 @@
 #include "screens/people/studyForm.h"
 
-#include "platform/textInput.h"
-
 #include <array>
 
 using namespace Qt::Literals::StringLiterals;
@@ -21,9 +19,6 @@ constexpr std::array<ShownField, 5> shownFields{{
     {"_estudioseguiren", &Persona::estudioseguiren},
     {"_historia", &Persona::historia},
 }};
-
-static_assert(Database::editedLength > TextInput::editableLength,
-              "A form must know whether a text goes on past what it edits");
 
 } // namespace
 
@@ -57,14 +52,6 @@ Persona StudyForm::withTypedTexts(Persona person) const
     for (const auto& [id, field] : shownFields)
         person.*field = trimmed(QString::fromLatin1(id));
     return person;
-}
-
-Persona StudyForm::withTypedTexts(Persona stored, const Persona& read) const
-{
-    for (const auto& [id, field] : shownFields)
-        stored.*field =
-            trimText(typed(QString::fromLatin1(id)) + (stored.*field).mid((read.*field).size()));
-    return stored;
 }
 
 void StudyForm::save()
@@ -106,13 +93,13 @@ void EditEstudianteSimple::didShow()
     takeOpening<Params>();
     const auto* given = paramsAs<Params>();
     estId_ = given != nullptr ? given->estId : 0;
-    const auto person = myGlobal.people().person(estId_, People::Texts::edited);
+    // Whole, since its inputs edit each text whole: Done stores what they hold.
+    const auto person = myGlobal.people().person(estId_);
     if (!readable(person)) {
         goBack(); // Done would write the empty inputs over what is stored.
         return;
     }
-    read_ = person->value_or(Persona{});
-    showPerson(read_);
+    showPerson(person->value_or(Persona{}));
 }
 
 bool EditEstudianteSimple::store()
@@ -121,7 +108,7 @@ bool EditEstudianteSimple::store()
     if (!written(stored))
         return false;
     const std::optional<Persona>& persona = *stored;
-    return !persona || written(myGlobal.people().update(estId_, withTypedTexts(*persona, read_)));
+    return !persona || written(myGlobal.people().update(estId_, withTypedTexts(*persona)));
 }
 
 void EditEstudianteSimple::askToDelete()

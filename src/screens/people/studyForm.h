@@ -16,9 +16,6 @@ protected:
     void showPerson(const Persona& person) const;
     /// The person with the typed texts in the five fields, and all others as they were.
     [[nodiscard]] Persona withTypedTexts(Persona person) const;
-    /// The stored person with the typed texts in the five fields, each followed by what the form
-    /// did not read of its stored text, and all others as stored.
-    [[nodiscard]] Persona withTypedTexts(Persona stored, const Persona& read) const;
     void savePreferencesAndGoBack() const;
 
     /// False when the database refused it, and the user has been told.
@@ -63,9 +60,6 @@ private:
 
     /// No person has the id 0.
     int estId_ = 0;
-    /// The person as far as the form read it: the start of each text, so that even a long one
-    /// shows at once.
-    Persona read_;
 };
 
 } // namespace tallyra
