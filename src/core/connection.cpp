@@ -79,43 +79,6 @@ QByteArray native(const QString& path)
     return QFile::encodeName(path);
 }
 
-/// The files that the connections of this process have open. The system's locks on a file are
-/// the process's, and closing any descriptor of the file drops all of them, whoever opened it.
-/// Without SQLite's locks, another program that reads the database and closes it takes itself for
-/// its last reader: it folds the log into the file and removes it, and the app goes on committing
-/// into a log that no longer has a name. So while a connection holds a file, nothing but SQLite
-/// opens it. SQLite itself keeps the descriptors of its closed connections until the last one
-/// lets go.
-class OpenFiles {
-public:
-    void add(const FileId& file)
-    {
-        const std::scoped_lock lock(mutex_);
-        held_.push_back(file);
-    }
-    void remove(const FileId& file)
-    {
-        const std::scoped_lock lock(mutex_);
-        if (const auto at = std::ranges::find(held_, file); at != held_.end())
-            held_.erase(at);
-    }
-    [[nodiscard]] bool holds(const FileId& file)
-    {
-        const std::scoped_lock lock(mutex_);
-        return std::ranges::find(held_, file) != held_.end();
-    }
-
-private:
-    std::mutex mutex_;
-    std::vector<FileId> held_;
-};
-
-OpenFiles& openFiles()
-{
-    static OpenFiles files;
-    return files;
-}
-
 /// What is beside a database in SQLite's names for its log, the log's index and the journal.
 enum class Beside { nothing, emptyFile, file, other };
 
@@ -268,6 +231,8 @@ Result<int> Connection::execute(const QString& sql, const QStringList& values,
     if (!query.exec())
         return failureOf(query.lastError());
 
+    // SQLite makes the log's index at the first statement that reads under write-ahead logging.
+    holdFilesBeside();
     while (readRow && query.next())
         readRow(query);
     if (query.lastError().isValid())
@@ -328,6 +293,11 @@ Result<> Connection::open()
     // opening the file, which another connection may hold.
     if (::faccessat(AT_FDCWD, native(place->file).constData(), R_OK, AT_EACCESS) != 0)
         return readFailureFromErrno(errno, place->file);
+    // Closing any descriptor of a file drops all of the process's locks on it, and another program
+    // that reads the database and closes it would then take itself for its last reader: fold the
+    // log into the file and remove it, while the app goes on committing into a log that no longer
+    // has a name. So while a connection holds the file, the app opens it through SQLite alone,
+    // whatever name leads to it.
     hold(place->file);
     if (!database_.open()) {
         const Failed why = failureOf(database_.lastError());
@@ -335,6 +305,7 @@ Result<> Connection::open()
         return why;
     }
     std::optional<QSqlError> error = makeCommitsLast(database_);
+    holdFilesBeside();
     // The file in place of a link that was set aside goes on as the one that it replaces.
     for (qsizetype at = 0; place->setAside && !error && at < makeTables_.size(); ++at) {
         if (QSqlQuery query(database_); !query.exec(makeTables_[at]))
@@ -353,7 +324,7 @@ Result<bool> Connection::isOwn(const QString& file) const
     if (ownTables_.isEmpty())
         return true;
     // A connection of the app's has it open, so it is the app's, and only SQLite may open it.
-    if (const std::optional<FileId> id = regularFileAt(file); id && openFiles().holds(*id))
+    if (const std::optional<FileId> id = regularFileAt(file); id && isHeldOpen(*id))
         return true;
     const Result<QByteArray> header = readFile(file, 16);
     if (!header)
@@ -376,16 +347,32 @@ Result<bool> Connection::isOwn(const QString& file) const
 
 void Connection::hold(const QString& file)
 {
-    held_ = regularFileAt(file);
-    if (held_)
-        openFiles().add(*held_);
+    if (const std::optional<FileId> id = regularFileAt(file)) {
+        holdOpen(*id);
+        held_.push_back(*id);
+    }
+}
+
+void Connection::holdFilesBeside()
+{
+    if (besideHeld_ || held_.empty())
+        return;
+    // The log's index holds the locks by which other programs see that the app reads the file.
+    const QString file = database_.databaseName();
+    const std::optional<QString> place = followLinks(file);
+    if (!place || !regularFileAt(*place + u"-shm"_s))
+        return;
+    hold(*place + u"-shm"_s);
+    hold(*place + u"-wal"_s);
+    besideHeld_ = true;
 }
 
 void Connection::release()
 {
-    if (held_)
-        openFiles().remove(*held_);
-    held_.reset();
+    for (const FileId& file : held_)
+        letGo(file);
+    held_.clear();
+    besideHeld_ = false;
 }
 
 void Connection::close()

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace tallyra {
 
@@ -48,12 +49,16 @@ private:
     Result<int> execute(const QString& sql, const QStringList& values, const RowReader& readRow);
     [[nodiscard]] Failed failureOf(const QSqlError& error) const;
     [[nodiscard]] Result<bool> isOwn(const QString& file) const;
-    /// Counts the file among those that a connection of the process has open, until `release`.
+    /// Marks the file, when it is there, as one that SQLite holds open (`holdOpen`), until
+    /// `release`.
     void hold(const QString& file);
+    /// Marks the log and its index too, once SQLite has made them.
+    void holdFilesBeside();
     void release();
 
     QSqlDatabase database_;
-    std::optional<FileId> held_;
+    std::vector<FileId> held_;
+    bool besideHeld_ = false;
     bool inTransaction_ = false;
     /// That of the latest statement that failed.
     Failed failure_;

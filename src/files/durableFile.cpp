@@ -12,8 +12,10 @@
 #include <climits>
 #include <cstdio>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tallyra {
 namespace {
@@ -119,6 +121,27 @@ std::optional<QByteArray> wholeFile(int file, qint64 largest)
     return bytes;
 }
 
+struct HeldFiles {
+    std::mutex mutex;
+    std::vector<FileId> files;
+};
+
+HeldFiles& heldFiles()
+{
+    static HeldFiles held;
+    return held;
+}
+
+/// Whether the file at the path is one that SQLite holds open for the app.
+bool isHeld(const QString& path, Links links)
+{
+    struct stat status {};
+    const QByteArray name = native(path);
+    const int found = links == Links::follow ? ::stat(name.constData(), &status)
+                                             : ::lstat(name.constData(), &status);
+    return found == 0 && isHeldOpen({status.st_dev, status.st_ino});
+}
+
 /// The umask may take away more than the group's and the others' rights.
 bool ownedByTheUserAlone(int file)
 {
@@ -179,8 +202,32 @@ Result<OwnFile> ownFileAt(const QString& path, const OwnerTest& isOwn)
     return OwnFile{path, SetAsideLink{*link, *target}};
 }
 
+void holdOpen(const FileId& file)
+{
+    HeldFiles& held = heldFiles();
+    const std::scoped_lock lock(held.mutex);
+    held.files.push_back(file);
+}
+
+void letGo(const FileId& file)
+{
+    HeldFiles& held = heldFiles();
+    const std::scoped_lock lock(held.mutex);
+    if (const auto at = std::ranges::find(held.files, file); at != held.files.end())
+        held.files.erase(at);
+}
+
+bool isHeldOpen(const FileId& file)
+{
+    HeldFiles& held = heldFiles();
+    const std::scoped_lock lock(held.mutex);
+    return std::ranges::find(held.files, file) != held.files.end();
+}
+
 Result<QByteArray> readFile(const QString& path, qint64 limit)
 {
+    if (isHeld(path, Links::follow))
+        return failure(Cause::locked, path);
     const int file = ::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (file < 0)
         return readFailureFromErrno(errno, path);
@@ -195,6 +242,8 @@ Result<QByteArray> readFile(const QString& path, qint64 limit)
 
 Result<std::optional<QByteArray>> readWholeFile(const QString& path, qint64 largest, Links links)
 {
+    if (isHeld(path, links))
+        return std::optional<QByteArray>();
     const int flags =
         O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == Links::notFollowed ? O_NOFOLLOW : 0);
     const int file = ::open(native(path).constData(), flags);
@@ -300,6 +349,12 @@ QByteArray readCache(const QString& path, qint64 largest)
                               O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (folder < 0)
         return {};
+    struct stat status {};
+    if (::fstatat(folder, native(place.fileName()).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0
+        || isHeldOpen({status.st_dev, status.st_ino})) {
+        ::close(folder);
+        return {};
+    }
     const int file = ::openat(folder, native(place.fileName()).constData(),
                               O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     ::close(folder);

@@ -53,15 +53,24 @@ using OwnerTest = std::function<Result<bool>(const QString& file)>;
 /// link is at the path.
 [[nodiscard]] Result<OwnFile> ownFileAt(const QString& path, const OwnerTest& isOwn);
 
-/// As many of the file's first bytes as `limit` says.
+/// Marks a file that SQLite has open for a connection of the app, until `letGo`. SQLite's locks
+/// on it tell other programs that the app reads it, and closing any descriptor of a file drops all
+/// of the process's locks on it, by whatever name or link the file was reached. So no step of this
+/// layer opens a file that is held: it is none of the files that they read or replace.
+void holdOpen(const FileId& file);
+void letGo(const FileId& file);
+[[nodiscard]] bool isHeldOpen(const FileId& file);
+
+/// As many of the file's first bytes as `limit` says. A file that is held open is refused as one
+/// that another program holds.
 [[nodiscard]] Result<QByteArray> readFile(const QString& path, qint64 limit);
 
 /// Whether a read goes where a symbolic link in place of the file leads.
 enum class Links { follow, notFollowed };
 
-/// All of a regular file, unless it holds more than `largest` bytes: then none of it is read, and
-/// the result is none. Something that is not a regular file reads as empty, and so does a link
-/// that is not followed.
+/// All of a regular file, unless it holds more than `largest` bytes or is held open (`holdOpen`):
+/// then none of it is read, and the result is none. Something that is not a regular file reads as
+/// empty, and so does a link that is not followed.
 [[nodiscard]] Result<std::optional<QByteArray>> readWholeFile(const QString& path, qint64 largest,
                                                               Links links = Links::follow);
 
@@ -86,8 +95,8 @@ bool removeFile(const QString& path);
 // their place leads. A link to the folder, or anything else that is no folder in its place, leaves
 // the cache out of use; the folders above it are the user's to place.
 
-/// What a cache file holds, or nothing when it is missing, no file, a link or larger than
-/// `largest`.
+/// What a cache file holds, or nothing when it is missing, no file, a link, held open or larger
+/// than `largest`.
 [[nodiscard]] QByteArray readCache(const QString& path, qint64 largest);
 /// Puts the bytes in place of the cache file in one step, making the cache's folder if it is
 /// missing. Only a regular file of at most `largest` bytes is replaced: anything else there, a link

@@ -1068,6 +1068,35 @@ TEST(Start, NoConnectionTakesTheLocksOfAnotherThatHoldsTheFile)
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), elsewhere.path("records.db"));
 }
 
+TEST(HeldOpen, NoOtherNameOfTheDatabaseOrItsIndexIsOpenedBesideSQLite)
+{
+    // Closing a descriptor of a file drops every lock that the process holds on it, by whatever
+    // name the file was reached: the preferences' name is one that a user may point anywhere.
+    for (const char* held : {"data.db", "data.db-shm"}) {
+        for (const bool hardLink : {false, true}) {
+            SCOPED_TRACE(std::string(held) + (hardLink ? " by a second name" : " through a link"));
+            AppDriver app{{.blank = true}};
+            app.start();
+            answerAll(app);
+            const QString database = app.folder.path("data.db");
+            const QString index = app.folder.path("data.db-shm");
+            ASSERT_TRUE(holdsALockOn(database) && holdsALockOn(index));
+            const QString prefs = app.folder.path("myprefs.json");
+            ASSERT_TRUE(QFile::remove(prefs));
+            const QString target = app.folder.path(held);
+            ASSERT_EQ(hardLink ? ::link(qPrintable(target), qPrintable(prefs))
+                               : ::symlink(qPrintable(target), qPrintable(prefs)),
+                      0);
+            app.tap("pubMas");
+            answerAll(app);
+            EXPECT_TRUE(holdsALockOn(database));
+            EXPECT_TRUE(holdsALockOn(index));
+            app.tap("pubMas");
+            EXPECT_EQ(app.storedDay().publicaciones, 2);
+        }
+    }
+}
+
 TEST(LinkedFile, ADatabaseIsNotJudgedByItsFileAloneWhileALogBesideItMayHoldTables)
 {
     const Folder elsewhere;
