@@ -4,6 +4,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace tallyra {
@@ -26,17 +28,25 @@ bool holdsToWhatPrecedes(QChar mark)
     }
 }
 
+bool isNumber(const QString& word)
+{
+    return !word.isEmpty() && std::ranges::all_of(word, [](QChar c) { return c.isDigit(); });
+}
+
 } // namespace
 
 QString joinedWords(const QStringList& words)
 {
     QString joined;
-    for (const QString& word : words) {
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString& word = words[i];
         const bool han = !joined.isEmpty() && !word.isEmpty()
                          && joined.back().script() == QChar::Script_Han
                          && word.front().script() == QChar::Script_Han;
+        // A number stands with its unit, before it in some languages and after it in others.
+        const bool number = isNumber(word) || (i > 0 && isNumber(words[i - 1]));
         if (!joined.isEmpty() && !han)
-            joined += u' ';
+            joined += number ? QChar(QChar::Nbsp) : QChar(u' ');
         joined += word;
     }
     for (qsizetype i = 1; i < joined.size(); ++i) {

@@ -22,7 +22,9 @@ inline const QStringList langIndex{
 
 /// Words joined by blanks, except between two Chinese characters, which stand without one. A
 /// blank before a dash or a mark that closes or ends a phrase, at a join or within a word,
-/// becomes a no-break space, so that no line of the text begins with that mark.
+/// becomes a no-break space, so that no line of the text begins with that mark, and so does the
+/// blank on either side of a word that is a number, so that the number and its unit, which comes
+/// before it in some languages and after it in others, stand on one line.
 [[nodiscard]] QString joinedWords(const QStringList& words);
 
 /// The texts of one language, from the embedded languages/<code>.json.

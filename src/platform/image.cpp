@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace tallyra {
 
 SpriteSheet SpriteSheet::strip(const QString& file, QSizeF frameSize, int count)
@@ -89,13 +91,25 @@ QRectF Image::opening() const
 
 QPixmap Image::masked(const QPixmap& picture, const Mask& mask, double pixelRatio) const
 {
-    const QRectF place = opening();
+    // A pixel blends all that it covers, so only those wholly inside the opening show, and nothing
+    // next to it shows along its edge. They are the picture's own, which fills whole pixels of the
+    // window and so may have a few more or fewer than its points.
+    const QRectF opened = opening();
+    const double toPixelsX = picture.width() / width();
+    const double toPixelsY = picture.height() / height();
+    const QPoint topLeft(int(std::ceil(opened.left() * toPixelsX - 0.01)),
+                         int(std::ceil(opened.top() * toPixelsY - 0.01)));
+    const QPoint bottomRight(int(std::floor(opened.right() * toPixelsX + 0.01)),
+                             int(std::floor(opened.bottom() * toPixelsY + 0.01)));
+    const QSizeF place =
+        QSizeF(QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y())) / pixelRatio;
     QPixmap result(picture.size());
     result.fill(Qt::transparent);
+    if (place.isEmpty())
+        return result;
     QPainter painter(&result);
-    painter.drawPixmap(
-        (place.topLeft() * pixelRatio).toPoint(),
-        stage().images().render({.name = mask.file, .size = place.size()}, pixelRatio));
+    painter.drawPixmap(topLeft,
+                       stage().images().render({.name = mask.file, .size = place}, pixelRatio));
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.drawPixmap(0, 0, picture);
     return result;

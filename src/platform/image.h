@@ -35,7 +35,8 @@ public:
         bool evenAcross = false;
     };
 
-    /// The image shows only where the mask's own image is opaque.
+    /// The image shows only where the mask's own image is opaque, and only its pixels that lie
+    /// wholly inside the mask.
     struct Mask {
         QString file;
         /// Measured from the image's top left corner.

@@ -34,6 +34,19 @@ void TableView::scrollToRow(int row, Millis time)
     scrollToPosition(-std::min(top, lastOffset), time);
 }
 
+void TableView::scrollToEnd(Millis time)
+{
+    measureDownTo(std::numeric_limits<double>::infinity());
+    double offset = std::max(edges_.back() + endRoom_ - height(), 0.0);
+    const int top = rowAt(offset);
+    if (top <= rowCount() && isHeading(top) && offset > topOf(top)) {
+        endRoom_ += topOf(top + 1) - offset;
+        offset = topOf(top + 1);
+        setContentHeight(edges_.back() + endRoom_);
+    }
+    scrollToPosition(-offset, time);
+}
+
 bool TableView::isHeading(int row) const
 {
     return options_.isHeading && options_.isHeading(row);
@@ -49,7 +62,7 @@ void TableView::measureDownTo(double y)
     while (measuredRows() < rowCount() && edges_.back() <= y)
         edges_.push_back(edges_.back() + std::round(options_.rowHeight(measuredRows() + 1)));
     // The rows still to come are taken to be like those seen so far.
-    setContentHeight(edges_.back() * rowCount() / std::max(measuredRows(), 1));
+    setContentHeight(edges_.back() * rowCount() / std::max(measuredRows(), 1) + endRoom_);
 }
 
 void TableView::scrolled()

@@ -39,6 +39,9 @@ public:
     void reload();
     /// Brings a row to the top, or as near as the list's end allows.
     void scrollToRow(int row, Millis time);
+    /// Brings the last row to the bottom. Where the top edge would then cut a heading, the list
+    /// goes on until that heading is wholly out of view, and keeps room for it below the last row.
+    void scrollToEnd(Millis time);
 
 private:
     struct BuiltRow {
@@ -61,6 +64,8 @@ private:
     Options options_;
     /// The top of the first row, and then the bottom of each row measured so far.
     std::vector<double> edges_{0};
+    /// Below the last row, so that the list may end without a heading cut at its top.
+    double endRoom_ = 0;
     std::map<int, BuiltRow> built_;
     int pressedRow_ = 0;
     Timer pressDelay_;

@@ -61,17 +61,22 @@ TEST(Values, TheDevicesLanguageIsMatchedByItsStart)
         EXPECT_EQ(languageFor(device), code);
 }
 
-TEST(Values, JoinedWordsHoldADashOrAnEndingMarkToTheWordBeforeIt)
+TEST(Values, JoinedWordsHoldADashOrAnEndingMarkToTheWordBeforeItAndANumberToBoth)
 {
     const QString nbsp(QChar::Nbsp);
     for (const auto& [words, joined] : std::initializer_list<std::pair<QStringList, QString>>{
              {{"its limit —", "5 h", "— and stopped."},
               "its limit" + nbsp + "— 5 h" + nbsp + "— and stopped."},
-             {{"Carried", "12", "min", "!"}, "Carried 12 min" + nbsp + "!"},
+             {{"Carried", "12", "min", "!"}, "Carried" + nbsp + "12" + nbsp + "min" + nbsp + "!"},
              {{"Limit", "– reached"}, "Limit" + nbsp + "– reached"},
              {{"Dijo", "¿por qué?", "(ayer)"}, "Dijo ¿por qué? (ayer)"},
-             {{"已达到", "15", "小时"}, "已达到 15 小时"},
+             {{"ამ დღეს დაემატა", "40", "წუთი"}, "ამ დღეს დაემატა" + nbsp + "40" + nbsp + "წუთი"},
+             // The unit before the number.
+             {{"I seer miniti", "40", "sha iyange ne"},
+              "I seer miniti" + nbsp + "40" + nbsp + "sha iyange ne"},
+             {{"已达到", "15", "小时"}, "已达到" + nbsp + "15" + nbsp + "小时"},
              {{"计时", "已停"}, "计时已停"},
+             {{"Day 15", "of 30"}, "Day 15 of 30"},
          })
         EXPECT_EQ(joinedWords(words), joined);
 }

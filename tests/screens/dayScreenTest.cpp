@@ -162,7 +162,7 @@ TEST_F(DayScreen, CarriedMinutesStopAtAFullDay)
     app.tap("pubMas");
     EXPECT_EQ(app.storedDay().time(), Time(24, 0));
     EXPECT_EQ(app.prefs().minutesRemainLastPeriod, 25);
-    EXPECT_EQ(app.alertTitle(), "Added 15 min to this day");
+    EXPECT_EQ(app.alertTitle(), u"Added\u00a015\u00a0min to this day"_qs);
     EXPECT_EQ(app.alertCount(), 1);
 }
 

@@ -86,7 +86,7 @@ TEST_F(MonthScreen, ClosingMovesTheMonthIntoTheHistoryAndItsMinutesIntoTheNext)
     app.tap("rightButton");
     app.answer("YES");
     EXPECT_EQ(app.screen(), view3Scene);
-    EXPECT_EQ(app.alertTitle(), "Carrying 35 min to next month");
+    EXPECT_EQ(app.alertTitle(), u"Carrying\u00a035\u00a0min to next month"_qs);
     app.answer();
     EXPECT_EQ(app.textOf("rowTitle"), "March 2018");
     EXPECT_EQ(app.textOf("rowNote"), "Regular Pioneer");

@@ -179,6 +179,24 @@ struct Tutorial : AppTest {
         return picture.opening().translated(picture.stageFrame().topLeft()) & picture.stageFrame();
     }
 
+    /// The pixels that the picture changes on screen, as the window draws it.
+    [[nodiscard]] QRect shownPixels()
+    {
+        auto& picture = app.find<Image>("tutorialPicture");
+        const QImage with = app.stage().picture(1);
+        picture.hide();
+        const QImage without = app.stage().picture(1);
+        picture.show();
+        QRect shown;
+        for (int y = 0; y < with.height(); ++y) {
+            for (int x = 0; x < with.width(); ++x) {
+                if (with.pixel(x, y) != without.pixel(x, y))
+                    shown |= QRect(x, y, 1, 1);
+            }
+        }
+        return shown;
+    }
+
     void expectStepFits() const
     {
         const QRectF window = app.stage().area().adjusted(-1, -1, 1, 1);
@@ -512,7 +530,8 @@ std::map<int, Explained> explainedSteps(const QString& language)
 
 /// The opening of the picture on screen lies within it, away from the close button, and, where
 /// the step explains something, holds it and meets none of its neighbours.
-void expectOpeningFits(const Image& picture, const QRectF& closeButton, const Explained* explained)
+void expectOpeningFits(const Image& picture, const QRect& shown, const QRectF& closeButton,
+                       const Explained* explained)
 {
     const QRectF frame = picture.stageFrame();
     const QRectF whole = picture.opening().translated(frame.topLeft());
@@ -535,8 +554,19 @@ void expectOpeningFits(const Image& picture, const QRectF& closeButton, const Ex
                           : whole.adjusted(-1, -1, 1, 1).contains(onStage(thing)))
             << "It cuts what it explains";
     }
-    for (const QRectF& neighbour : explained->neighbours)
-        EXPECT_FALSE(meets(onStage(neighbour).adjusted(1, 1, -1, -1))) << "It shows a neighbour";
+    // A pixel of the picture blends all that it covers, so a square opening may draw no pixel
+    // that covers any of a neighbour.
+    for (const QRectF& neighbour : explained->neighbours) {
+        if (round) {
+            EXPECT_FALSE(meets(onStage(neighbour).adjusted(1, 1, -1, -1)))
+                << "It shows a neighbour";
+        } else {
+            const QRect pixels = onStage(neighbour).toAlignedRect();
+            EXPECT_FALSE(shown.intersects(pixels))
+                << "It shows a neighbour: " << QDebug::toString(shown).toStdString() << " meets "
+                << QDebug::toString(pixels).toStdString();
+        }
+    }
 }
 
 TEST_F(Tutorial, EachOpeningShowsWhatItExplainsAndNothingNextToIt)
@@ -555,7 +585,7 @@ TEST_F(Tutorial, EachOpeningShowsWhatItExplainsAndNothingNextToIt)
                              << "step " << step << " in " << language.toStdString() << " at "
                              << size.width() << 'x' << size.height());
                 const auto explained = steps.find(step);
-                expectOpeningFits(app.find<Image>("tutorialPicture"),
+                expectOpeningFits(app.find<Image>("tutorialPicture"), shownPixels(),
                                   app.find("tutorialClose").stageFrame(),
                                   explained != steps.end() ? &explained->second : nullptr);
                 next();

@@ -1,3 +1,4 @@
+#include "support/sampleRecords.h"
 #include "testing.h"
 
 namespace tallyra {
@@ -169,6 +170,35 @@ TEST_F(YearScreen, NonsenseInARecordIsShownAndCanBeDeleted)
     app.answer("YES");
     EXPECT_TRUE(app.shows(app.text("noDatos", 3)));
     EXPECT_FALSE(app.shows("band"));
+}
+
+TEST(YearList, OpensOnTheCurrentMonthWithAServiceYearHeadingWholeOrNotAtAll)
+{
+    for (const QSize size : {QSize(360, 640), QSize(320, 480), QSize(640, 360), QSize(768, 1024)}) {
+        for (const bool withGoal : {false, true}) {
+            AppDriver app({.size = size});
+            app.prefs().precuModePersonalYearActive = withGoal;
+            storeSampleRecords(app);
+            app.tap("tab3");
+            app.settle();
+            SCOPED_TRACE(testing::Message() << size.width() << 'x' << size.height()
+                                            << (withGoal ? " with the goal" : ""));
+
+            // Under the navigation bar.
+            const QRectF list = app.find("list").stageFrame();
+            const QRectF newest = app.find("March 2018").parent()->stageFrame();
+            EXPECT_TRUE(list.adjusted(0, -0.5, 0, 0.5).contains(newest));
+            for (const Node* heading : app.shownNodes()) {
+                if (heading->id() != "heading")
+                    continue;
+                for (const QRectF band : {heading->stageFrame(), heading->parent()->stageFrame()}) {
+                    EXPECT_TRUE(band.top() >= list.top() - 0.5 || band.bottom() <= list.top() + 0.5)
+                        << "The bar cuts a heading from " << band.top() << " to " << band.bottom()
+                        << " at " << list.top();
+                }
+            }
+        }
+    }
 }
 
 using MonthEditors = YearScreen;

@@ -97,6 +97,20 @@ QStringList misfits(const StageDriver& ui)
     return found;
 }
 
+/// The lines of the texts of the frontmost alert, as they are laid out.
+QStringList alertLines(const StageDriver& ui)
+{
+    QStringList lines;
+    const std::function<void(const Node&)> visit = [&](const Node& node) {
+        if (const auto* text = dynamic_cast<const Text*>(&node))
+            lines << text->lines();
+        for (const Node* child : node.children())
+            visit(*child);
+    };
+    visit(ui.alert());
+    return lines;
+}
+
 /// The lines of the frontmost alert that begin with a mark, other than one that opens a phrase.
 QStringList linesBeginningWithAMark(const StageDriver& ui)
 {
@@ -106,19 +120,34 @@ QStringList linesBeginningWithAMark(const StageDriver& ui)
                || mark == u'¡';
     };
     QStringList found;
-    const std::function<void(const Node&)> visit = [&](const Node& node) {
-        if (const auto* text = dynamic_cast<const Text*>(&node)) {
-            for (const QString& line : text->lines()) {
-                if (!line.isEmpty() && line.front().isPunct() && !opens(line.front()))
-                    found << line;
-            }
-        }
-        for (const Node* child : node.children())
-            visit(*child);
-    };
-    visit(ui.alert());
+    for (const QString& line : alertLines(ui)) {
+        if (!line.isEmpty() && line.front().isPunct() && !opens(line.front()))
+            found << line;
+    }
     return found;
 }
+
+/// The lines that hold a number, each unless it also holds the unit whole.
+QStringList linesWithANumberApartFromItsUnit(const QStringList& lines, const QString& unit)
+{
+    QStringList found;
+    for (const QString& line : lines) {
+        if (std::ranges::any_of(line, [](QChar c) { return c.isDigit(); }) && !line.contains(unit))
+            found << line;
+    }
+    return found;
+}
+
+/// The unit of the minutes in the notices of carried minutes, which stands before the number in
+/// some languages and after it in others.
+const std::map<QString, QString> minuteUnit{
+    {"sq", "min"},    {"ca", "min"},     {"zh", "分钟"}, {"ny", "min"},   {"de", "Min."},
+    {"en", "min"},    {"es", "min"},     {"fr", "min"},  {"ka", "წუთი"},  {"ht", "min"},
+    {"hu", "percet"}, {"it", "min"},     {"ko", "분"},   {"nl", "min"},   {"pl", "min"},
+    {"pt", "min"},    {"ro", "min"},     {"ru", "мин"},  {"sn", "min"},   {"sk", "min"},
+    {"sv", "min"},    {"tiv", "miniti"}, {"ts", "min"},  {"tw", "simma"}, {"uk", "хв"},
+    {"yo", "ìṣẹ́jú"},  {"zu", "min"},
+};
 
 struct EachLanguage : testing::TestWithParam<QString> {};
 
@@ -173,23 +202,28 @@ TEST_P(EachLanguage, CountsTheLimitOfADiscardedTimerInAUnitThatTakesAnyNumber)
         const QString message = app.alert().message();
         EXPECT_EQ(message, joinedWords({app.text("cronoMarcha", 2), QString::number(limit),
                                         app.text("horasCorto"), app.text("cronoMarcha", 3)}));
-        EXPECT_TRUE(message.contains(u" %1 "_qs.arg(limit)));
+        // Apart from the words beside it, and on one line with them.
+        EXPECT_TRUE(message.contains(u"\u00a0%1\u00a0"_qs.arg(limit)));
         if (GetParam() == u"zh"_qs) {
             EXPECT_TRUE(message.contains(u"小时的上限"_qs)) << message.toStdString();
         }
     }
 }
 
-TEST_P(EachLanguage, BeginsNoLineOfAJoinedNoticeWithAMark)
+TEST_P(EachLanguage, BreaksNoJoinedNoticeBeforeAMarkNorBetweenANumberAndItsUnit)
 {
     for (const QSize size : {QSize(320, 480), QSize(360, 640), QSize(768, 1024)}) {
         AppDriver app({.size = size});
         app.prefs().langInUse = GetParam();
         app.myGlobal().ajustaFont();
-        const auto expectNoLineBeginningWithAMark = [&](const char* notice) {
+        const auto expectUnbroken = [&](const char* notice, const QString& unit = {}) {
             ASSERT_TRUE(app.alertTitle().startsWith(app.text(notice, 1))) << notice;
             EXPECT_THAT(linesBeginningWithAMark(app), IsEmpty())
                 << notice << " at " << size.width() << 'x' << size.height();
+            if (!unit.isEmpty()) {
+                EXPECT_THAT(linesWithANumberApartFromItsUnit(alertLines(app), unit), IsEmpty())
+                    << notice << " at " << size.width() << 'x' << size.height();
+            }
             app.answer(app.alert().buttons().back());
         };
 
@@ -197,25 +231,60 @@ TEST_P(EachLanguage, BeginsNoLineOfAJoinedNoticeWithAMark)
         startTimer(app.prefs(), app.clock.now());
         app.clock.setNow(app.clock.now().addSecs(3600LL * app.prefs().maxCounterTime));
         app.open(view1Scene);
-        expectNoLineBeginningWithAMark("cronoMarcha");
+        expectUnbroken("cronoMarcha", app.text("horasCorto"));
 
         app.prefs().minutesRemainLastPeriod = 40;
         app.openDay({.day = 1, .horas = 2, .minutos = 35});
         app.tap("pubMas");
-        expectNoLineBeginningWithAMark("minutesAdded");
+        expectUnbroken("minutesAdded", minuteUnit.at(GetParam()));
 
         app.prefs().autoSave = false;
         app.prefs().showAdvertencias = true;
         app.openDay({.day = 2, .estudiantes = {1, 2}});
         app.tap("revMas");
         app.tap("rightButton");
-        expectNoLineBeginningWithAMark("reviseRevisitas");
+        expectUnbroken("reviseRevisitas");
 
         app.clock.setNow(app.clock.now().addMonths(1));
         app.tap("tab2");
         app.tap("rightButton");
         app.answer(app.alert().buttons().back());
-        expectNoLineBeginningWithAMark("minutesSaved");
+        expectUnbroken("minutesSaved", minuteUnit.at(GetParam()));
+    }
+}
+
+TEST_P(EachLanguage, KeepsANumberWithItsUnitInAJoinedNoticeAtAnyWidth)
+{
+    const AppDriver app;
+    app.prefs().langInUse = GetParam();
+    const QString& minutes = minuteUnit.at(GetParam());
+    struct Notice {
+        QString text;
+        QString unit;
+        Font font;
+        double fontSize;
+    };
+    // As an alert draws them: the titles of the carried minutes, the message of the timer.
+    const std::vector<Notice> notices{
+        {joinedWords({app.text("cronoMarcha", 2), u"15"_qs, app.text("horasCorto"),
+                      app.text("cronoMarcha", 3)}),
+         app.text("horasCorto"), systemFont, 15},
+        {joinedWords({app.text("minutesAdded", 1), u"40"_qs, app.text("minutesAdded", 2)}), minutes,
+         systemFontBold, 18},
+        {joinedWords({app.text("minutesSaved", 1), u"15"_qs, app.text("minutesSaved", 2)}), minutes,
+         systemFontBold, 18},
+    };
+    // Every width that an alert gives its texts, from the narrowest window to the widest card.
+    for (const Notice& notice : notices) {
+        for (double width = 240; width <= 300; ++width) {
+            Text& text = app.stage().root().add<Text>({.text = notice.text,
+                                                       .font = notice.font,
+                                                       .fontSize = notice.fontSize,
+                                                       .wrapWidth = width});
+            EXPECT_THAT(linesWithANumberApartFromItsUnit(text.lines(), notice.unit), IsEmpty())
+                << "at a width of " << width;
+            text.remove();
+        }
     }
 }
 

@@ -29,7 +29,7 @@ void TotalsScreen::drawListAbove(const GoalBand& band, int rowCount)
     recordHeight_ = standardRowHeight(frame.height(), unit(), 50 * unit());
     drawList({.frame = frame, .rowCount = rowCount, .touchDelay = 30ms});
     if (!prefs.ordenInverso)
-        list().scrollToRow(rowCount, 800ms);
+        list().scrollToEnd(800ms);
 }
 
 double TotalsScreen::rowUnit() const
