@@ -38,7 +38,7 @@ bool startUp(MyGlobal& myGlobal, const Action& giveUp)
         if (Scene* scene = myGlobal.scenes.current())
             scene->reCreate();
     });
-    addScreen<Rebote>(myGlobal, reboteScene);
+    addScreen<Rebote>(myGlobal);
     myGlobal.scenes.goTo(dayTabScene);
     // The day screen is built once this event is over, and then shown on the next frame. The
     // check and the counting of starts, the first sync of the database's log, the save that the

@@ -98,13 +98,13 @@ void EditEstudianteSimple::create()
 
 void AddEstudianteSimple::didShow()
 {
-    takeOpening<Params>();
+    takeOpening(*this);
 }
 
 void EditEstudianteSimple::didShow()
 {
-    takeOpening<Params>();
-    const auto* given = paramsAs<Params>();
+    takeOpening(*this);
+    const auto* given = paramsOf(*this);
     estId_ = given != nullptr ? given->estId : 0;
     const auto person = myGlobal.people().person(estId_, People::Texts::edited);
     if (!readable(person)) {

@@ -30,6 +30,7 @@ private:
 
 class AddEstudianteSimple final : public StudyForm {
 public:
+    static constexpr const char* sceneName = "addEstudianteSimple";
     struct Params {
         Opening opening;
     };
@@ -46,6 +47,7 @@ private:
 /// Changes or deletes the person `estId`.
 class EditEstudianteSimple final : public StudyForm {
 public:
+    static constexpr const char* sceneName = "editEstudianteSimple";
     struct Params {
         Opening opening;
         int estId = 0;
