@@ -38,7 +38,9 @@ int main(int argc, char* argv[])
 
     // The window is open, and from here on its texts are laid out.
     fonts.wait();
-    MyGlobal myGlobal(stage, documents.path());
+    // The one store. The screens reach it only through the operations of `myGlobal`.
+    Store stored(documents.path());
+    MyGlobal myGlobal(stage, stored);
     bool running = false;
     if (documents.isInUseElsewhere()) {
         const QString message = Language(languageFor(device.language())).text("alreadyRunning");
@@ -49,7 +51,7 @@ int main(int argc, char* argv[])
     } else {
         myGlobal.registerScreens(addScreens);
         store.waitUntilReady();
-        running = startUp(myGlobal, giveUp);
+        running = startUp(myGlobal, stored, giveUp);
         store.storeOpened();
     }
 

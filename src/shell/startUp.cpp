@@ -7,15 +7,15 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace tallyra {
 
-bool startUp(MyGlobal& myGlobal, const Action& giveUp)
+bool startUp(MyGlobal& myGlobal, Store& store, const Action& giveUp)
 {
     Stage& stage = myGlobal.stage;
-    if (const Result<> opened = myGlobal.store_.open(stage.device().language()); !opened) {
+    if (const Result<> opened = store.open(stage.device().language()); !opened) {
         const Language& language = myGlobal.language();
         const Failed& failure = opened.failure();
         // The file that is left as it is: the one that the failure names, or else the database.
         const bool namesFile = !failure.path.isEmpty() && !concernsFolder(failure.cause);
-        const QString file = namesFile ? failure.path : myGlobal.store_.databasePath();
+        const QString file = namesFile ? failure.path : store.databasePath();
         QStringList message{myGlobal.causeText(failure.cause)};
         if (!failure.path.isEmpty() && failure.path != file)
             message << failure.path;
@@ -28,7 +28,7 @@ bool startUp(MyGlobal& myGlobal, const Action& giveUp)
     }
 
     // The new version has to reach the file before the next start, or that would migrate again.
-    if (!myGlobal.store_.migrated())
+    if (!store.migrated())
         myGlobal.holdSaves();
     myGlobal.applyTheme();
     myGlobal.ajustaFont();
@@ -43,10 +43,10 @@ bool startUp(MyGlobal& myGlobal, const Action& giveUp)
     // The day screen is built once this event is over, and then shown on the next frame. The
     // check and the counting of starts, the first sync of the database's log, the save that the
     // start still owes and the keeping of its images for the next start come after it.
-    stage.afterEvent(myGlobal, [&myGlobal] {
-        myGlobal.stage.afterNextFrame(myGlobal, [&myGlobal] {
-            myGlobal.store_.dbMaintenance(myGlobal.store_.prefs);
-            myGlobal.store_.beginLog();
+    stage.afterEvent(myGlobal, [&myGlobal, &store] {
+        myGlobal.stage.afterNextFrame(myGlobal, [&myGlobal, &store] {
+            store.dbMaintenance(store.prefs);
+            store.beginLog();
             myGlobal.endStart();
             myGlobal.stage.images().keepRendered();
         });

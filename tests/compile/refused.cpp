@@ -12,6 +12,20 @@
 
 namespace tallyra {
 
+#if defined(REFUSED_storeThroughAnyName)
+// A friend of MyGlobal's would reach it by this name or another; it has none.
+struct StoreAccess {
+    static Store& of(MyGlobal& myGlobal) { return myGlobal.store_; }
+};
+#elif defined(REFUSED_storeThroughAMemberPointer)
+// Naming a private member in an explicit instantiation is allowed, but a reference has no pointer.
+template <auto member>
+struct Robbery {
+    friend Store& robbed(MyGlobal& myGlobal) { return myGlobal.*member; }
+};
+template struct Robbery<&MyGlobal::store_>;
+#endif
+
 /// An unrelated screen, which takes no params.
 class Nosy final : public Screen {
 public:

@@ -20,15 +20,18 @@ AppDriver::AppDriver(const AppSetup& setup)
 void AppDriver::start()
 {
     gaveUp_ = false;
-    myGlobal_ = std::make_unique<MyGlobal>(stage(), folder.path());
+    myGlobal_.reset();
+    store_ = std::make_unique<Store>(folder.path());
+    myGlobal_ = std::make_unique<MyGlobal>(stage(), *store_);
     myGlobal_->registerScreens(addScreens);
-    std::ignore = startUp(*myGlobal_, [this] { gaveUp_ = true; });
+    std::ignore = startUp(*myGlobal_, *store_, [this] { gaveUp_ = true; });
     advance(0ms);
 }
 
 void AppDriver::stop()
 {
     myGlobal_.reset();
+    store_.reset();
     newStage(stage().size().toSize());
 }
 
