@@ -6,6 +6,22 @@
 // Built as a part of the widgets, which know nothing of the stored data.
 #include "core/store.h"
 #include "widgets/calendar.h"
+#elif defined(REFUSED_relativeIncludeIntoCore)
+// Built as a part of the widgets. The path goes round the layers' include roots.
+#include "../../src/core/lockWait.h"
+#elif defined(REFUSED_includeThroughTheRootsLink)
+// Built as a part of the widgets. Their root is a link to src/widgets, and ".." leads on from
+// there.
+#include "widgets/../core/lockWait.h"
+#elif defined(REFUSED_relativeIncludeIntoWidgets)
+// Built as a part of the platform, which knows nothing of the app's own controls.
+#include "../../src/widgets/screenMetrics.h"
+#elif defined(REFUSED_absoluteIncludeThroughAMacro)
+// Built as a part of the widgets, with the absolute path of a header of the core in the macro.
+#include HEADER_OF_THE_CORE
+#elif defined(REFUSED_generatedHeaderOfTheShell)
+// Built as a part of the widgets, with the absolute path of what the build makes for the shell.
+#include HEADER_OF_THE_SHELL
 #else
 #include "screens/screens.h"
 #include "screens/settings/about.h"
