@@ -24,3 +24,18 @@ function(tallyra_library name folder)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
+
+# Compiles every source of a target through cmake/CheckIncludes.cmake, which refuses one that
+# includes a file of the project from outside the given folders of src/, however it spells the
+# path. The layer names the target in what it says.
+# The check's own hash is on the command line, so that a change to the check builds all again.
+function(tallyra_check_includes target layer)
+    set(script ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${script})
+    file(SHA256 ${script} version)
+    list(JOIN ARGN "," folders)
+    set(check ${CMAKE_COMMAND} -Dlayer=${layer} -Dallowed=${folders} -Dsource=${PROJECT_SOURCE_DIR}
+              -Dbinary=${PROJECT_BINARY_DIR} -Dversion=${version} -P ${script} --
+              ${CMAKE_CXX_COMPILER_LAUNCHER})
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${check}")
+endfunction()

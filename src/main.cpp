@@ -49,10 +49,12 @@ int main(int argc, char* argv[])
         QApplication::exec();
         return EXIT_FAILURE;
     }
-    MyGlobal myGlobal(stage, documents.path());
+    // The one store. The screens reach it only through the operations of `myGlobal`.
+    Store stored(documents.path());
+    MyGlobal myGlobal(stage, stored);
     myGlobal.registerScreens(addScreens);
     store.waitUntilReady();
-    const bool running = startUp(myGlobal, giveUp, documents.made());
+    const bool running = startUp(myGlobal, stored, giveUp, documents.made());
     store.storeOpened();
 
     const int status = QApplication::exec();

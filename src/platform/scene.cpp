@@ -26,15 +26,23 @@ void Scene::remove()
     overlay_.remove();
 }
 
-void SceneManager::add(SceneName name, Factory factory)
+void SceneManager::add(SceneName name, const std::type_info& params, Factory factory)
 {
-    factories_[name] = std::move(factory);
+    if (factories_.contains(name))
+        qCritical("Two scenes are named \"%s\"", qPrintable(name.toString()));
+    factories_[name] = {&params, std::move(factory)};
 }
 
 void SceneManager::request(SceneName name, Slide slide, std::any params)
 {
-    if (!factories_.contains(name)) {
+    const auto found = factories_.find(name);
+    if (found == factories_.end()) {
         qCritical("No scene is named \"%s\"", qPrintable(name.toString()));
+        return;
+    }
+    // Only a second type that declares the name could hand it other params.
+    if (params.has_value() && params.type() != *found->second.params) {
+        qCritical("The scene \"%s\" reads other params", qPrintable(name.toString()));
         return;
     }
     if (!isChanging()) {
@@ -54,7 +62,7 @@ Scene& SceneManager::loaded(SceneName name, std::any params)
 {
     const bool isNew = !isLoaded(name);
     if (isNew)
-        loaded_[name] = factories_.at(name)();
+        loaded_[name] = factories_.at(name).factory();
 
     Scene& scene = *loaded_.at(name);
     scene.name_ = name;

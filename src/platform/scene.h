@@ -3,20 +3,33 @@
 #include "platform/stage.h"
 
 #include <any>
+#include <concepts>
 #include <map>
 #include <optional>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 namespace tallyra {
 
-/// The name under which a scene is registered. One is made only from a constant in the code, so
-/// each scene has its named constant, and a misspelt name does not compile. The empty name names
-/// none.
+/// A type that declares a scene: it states the scene's name once, in `sceneName`, and the params
+/// that its screen reads, if any, as `Params`. As a rule it is the screen's own class.
+template <class T>
+concept DeclaresScene = std::convertible_to<decltype(T::sceneName), const char*>;
+
+template <class Params>
+class SceneOf;
+
+/// The name under which a scene is registered. One is made only from the type that declares the
+/// scene, so a misspelt name does not compile, nor does a literal or a text read at run time.
+/// The empty name names none.
 class SceneName {
 public:
     constexpr SceneName() = default;
-    consteval explicit SceneName(const char* name) : name_(name) {}
+
+    /// The scene that `T` declares. Its name carries the params that its screen reads, if any.
+    template <DeclaresScene T>
+    [[nodiscard]] static consteval auto of();
 
     [[nodiscard]] constexpr bool isEmpty() const { return name_.empty(); }
     [[nodiscard]] QString toString() const
@@ -31,12 +44,33 @@ private:
 };
 
 /// A scene's name together with the params that its screen reads, so that it is handed no others.
-/// It is made only from a literal: a plain name never turns into one that carries params.
+/// Only `SceneName::of` makes one, from the type that declares both.
 template <class Params>
-class SceneOf : public SceneName {
+class SceneOf {
 public:
-    consteval explicit SceneOf(const char* name) : SceneName(name) {}
+    /// The plain name, for what takes any scene.
+    constexpr operator SceneName() const { return name_; }
+
+private:
+    friend class SceneName;
+    constexpr SceneOf() = default;
+
+    SceneName name_;
 };
+
+template <DeclaresScene T>
+consteval auto SceneName::of()
+{
+    SceneName name;
+    name.name_ = T::sceneName;
+    if constexpr (requires { typename T::Params; }) {
+        SceneOf<typename T::Params> withParams;
+        withParams.name_ = name;
+        return withParams;
+    } else {
+        return name;
+    }
+}
 
 /// One screen's life: created once, then shown and hidden any number of times, then destroyed.
 class Scene : public Owner {
@@ -64,11 +98,12 @@ protected:
     /// For the scene's pickers and overlays, which lie over everything, the tab bar included.
     [[nodiscard]] Node& overlay() const { return *overlay_; }
 
-    /// The params that came with the latest showing, if any did.
-    template <class Params>
-    [[nodiscard]] const Params* paramsAs() const
+    /// The params that came with the latest showing, if any did. A screen reads its own, as
+    /// `paramsOf(*this)`, and no other's: they are those of the scene that its class declares.
+    template <class Self>
+    [[nodiscard]] static const typename Self::Params* paramsOf(const Self& self)
     {
-        return std::any_cast<Params>(&params_);
+        return std::any_cast<typename Self::Params>(&self.params_);
     }
 
 private:
@@ -95,7 +130,19 @@ public:
 
     explicit SceneManager(Stage& stage) : stage_(stage) {}
 
-    void add(SceneName name, Factory factory);
+    /// Registers the scene that `T` declares, under its name and no other. Only a final class is
+    /// a scene, so that none takes its name from another.
+    template <class T>
+    void add(std::type_identity_t<std::function<std::unique_ptr<T>()>> make)
+    {
+        static_assert(std::derived_from<T, Scene> && DeclaresScene<T>,
+                      "A scene is registered under the name that its class declares.");
+        static_assert(std::is_final_v<T>, "A scene is a final class.");
+        const std::type_info* params = &typeid(void);
+        if constexpr (requires { typename T::Params; })
+            params = &typeid(typename T::Params);
+        add(SceneName::of<T>(), *params, [make] { return std::unique_ptr<Scene>(make()); });
+    }
 
     /// Changes to a scene once the event being handled, and any change under way, is over. No touch
     /// gets through until then. Going to the current scene makes it afresh.
@@ -121,12 +168,18 @@ public:
     [[nodiscard]] bool isChanging() const { return changing_ || request_.has_value(); }
 
 private:
+    struct Registered {
+        /// What its screen reads, or `void`.
+        const std::type_info* params;
+        Factory factory;
+    };
     struct Request {
         SceneName name;
         Slide slide;
         std::any params;
     };
 
+    void add(SceneName name, const std::type_info& params, Factory factory);
     void request(SceneName name, Slide slide, std::any params);
     Scene& loaded(SceneName name, std::any params);
     /// Begins the change last asked for, or else lets touches through again.
@@ -137,7 +190,7 @@ private:
     void hideLeaving();
 
     Stage& stage_;
-    std::map<SceneName, Factory> factories_;
+    std::map<SceneName, Registered> factories_;
     std::map<SceneName, std::shared_ptr<Scene>> loaded_;
     Ref<Scene> current_;
     Ref<Scene> leaving_;

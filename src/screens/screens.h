@@ -1,56 +1,83 @@
 #pragma once
 
+#include "screens/day/seleccionaDia1.h"
+#include "screens/day/seleccionaEstudiantes.h"
 #include "screens/day/view1.h"
 #include "screens/month-year/monthEditor.h"
+#include "screens/month-year/view2.h"
+#include "screens/month-year/view3.h"
 #include "screens/people/addEstudiante.h"
 #include "screens/people/languageForms.h"
 #include "screens/people/peoplePages.h"
+#include "screens/people/persIdiomaManage.h"
 #include "screens/people/studyForm.h"
 #include "screens/people/territoryForms.h"
+#include "screens/people/view4.h"
+#include "screens/people/view4estudiantes.h"
+#include "screens/people/view4revisitas.h"
+#include "screens/people/view4simple.h"
+#include "screens/people/view4territorios.h"
+#include "screens/settings/about.h"
+#include "screens/settings/seleccionaLanguage.h"
+#include "screens/settings/settingsForm.h"
+#include "screens/settings/view5.h"
 #include "shell/sceneNames.h"
 
 namespace tallyra {
 
-// The scene names of the screens, as `addScreens` registers them. A screen that takes params is
-// named with the type of its params, so that no other params reach it.
+// The scene names of the screens, each taken from the class that declares it, as `addScreens`
+// registers them. The name of a screen that takes params carries their type, so that no other
+// params reach it.
 
 // Day
-inline constexpr SceneOf<View1::Params> view1Scene{"view1"};
+inline constexpr auto view1Scene = SceneName::of<View1>();
 static_assert(view1Scene == dayTabScene, "the day screen is the first tab's");
-inline constexpr SceneName seleccionaDia1Scene{"seleccionaDia1"};
-inline constexpr SceneName seleccionaEstudiantesScene{"seleccionaEstudiantes"};
+inline constexpr auto seleccionaDia1Scene = SceneName::of<SeleccionaDia1>();
+inline constexpr auto seleccionaEstudiantesScene = SceneName::of<SeleccionaEstudiantes>();
 
 // Month and service year
-inline constexpr SceneName view2Scene = tabScenes[1];
-inline constexpr SceneName view3Scene = tabScenes[2];
-inline constexpr SceneOf<AddMonth::Params> addMonthScene{"addMonth"};
-inline constexpr SceneOf<EditMonth::Params> editMonthScene{"editMonth"};
+inline constexpr auto view2Scene = SceneName::of<View2>();
+inline constexpr auto view3Scene = SceneName::of<View3>();
+inline constexpr auto addMonthScene = SceneName::of<AddMonth>();
+inline constexpr auto editMonthScene = SceneName::of<EditMonth>();
 
 // People
-inline constexpr SceneOf<AddEstudianteSimple::Params> addEstudianteSimpleScene{
-    "addEstudianteSimple"};
-inline constexpr SceneOf<EditEstudianteSimple::Params> editEstudianteSimpleScene{
-    "editEstudianteSimple"};
-inline constexpr SceneName view4Scene = tabScenes[3];
-inline constexpr SceneName view4simpleScene{"view4simple"};
-inline constexpr SceneName view4estudiantesScene = studiesPage.screen;
-inline constexpr SceneName view4revisitasScene = returnVisitsPage.screen;
-inline constexpr SceneName view4territoriosScene = territoriesPage.screen;
-inline constexpr SceneName persIdiomaManageScene{"persIdiomaManage"};
-inline constexpr SceneOf<AddEstudiante::Params> addEstudianteScene{"addEstudiante"};
-inline constexpr SceneOf<PersIdiomaAdd::Params> persIdiomaAddScene{"persIdiomaAdd"};
-inline constexpr SceneOf<PersIdiomaEdit::Params> persIdiomaEditScene{"persIdiomaEdit"};
-inline constexpr SceneOf<TerritAdd::Params> territAddScene{"territAdd"};
-inline constexpr SceneOf<TerritEdit::Params> territEditScene{"territEdit"};
+inline constexpr auto addEstudianteSimpleScene = SceneName::of<AddEstudianteSimple>();
+inline constexpr auto editEstudianteSimpleScene = SceneName::of<EditEstudianteSimple>();
+inline constexpr auto view4Scene = SceneName::of<View4>();
+inline constexpr auto view4simpleScene = SceneName::of<View4simple>();
+inline constexpr auto view4estudiantesScene = SceneName::of<View4estudiantes>();
+inline constexpr auto view4revisitasScene = SceneName::of<View4revisitas>();
+inline constexpr auto view4territoriosScene = SceneName::of<View4territorios>();
+inline constexpr auto persIdiomaManageScene = SceneName::of<PersIdiomaManage>();
+inline constexpr auto addEstudianteScene = SceneName::of<AddEstudiante>();
+inline constexpr auto persIdiomaAddScene = SceneName::of<PersIdiomaAdd>();
+inline constexpr auto persIdiomaEditScene = SceneName::of<PersIdiomaEdit>();
+inline constexpr auto territAddScene = SceneName::of<TerritAdd>();
+inline constexpr auto territEditScene = SceneName::of<TerritEdit>();
+
+/// The screen of a page of the people tab's advanced mode.
+[[nodiscard]] constexpr SceneName sceneOf(const PeoplePage& page)
+{
+    switch (page.number) {
+    case PersonasPage::studies:
+        return view4estudiantesScene;
+    case PersonasPage::returnVisits:
+        return view4revisitasScene;
+    case PersonasPage::territories:
+        return view4territoriosScene;
+    }
+    return view4territoriosScene;
+}
 
 // Settings and help
-inline constexpr SceneName ldcConfigScene{"LDCConfig"};
-inline constexpr SceneName editEmailDataScene{"editEmailData"};
-inline constexpr SceneName editSMSDataScene{"editSMSData"};
-inline constexpr SceneName editWADataScene{"editWAData"};
-inline constexpr SceneName view5Scene = tabScenes[4];
-inline constexpr SceneName seleccionaLanguageScene{"seleccionaLanguage"};
-inline constexpr SceneName aboutScene{"about"};
+inline constexpr auto ldcConfigScene = SceneName::of<LDCConfig>();
+inline constexpr auto editEmailDataScene = SceneName::of<EditEmailData>();
+inline constexpr auto editSMSDataScene = SceneName::of<EditSMSData>();
+inline constexpr auto editWADataScene = SceneName::of<EditWAData>();
+inline constexpr auto view5Scene = SceneName::of<View5>();
+inline constexpr auto seleccionaLanguageScene = SceneName::of<SeleccionaLanguage>();
+inline constexpr auto aboutScene = SceneName::of<About>();
 
 /// Registers every screen under its scene name.
 void addScreens(MyGlobal& myGlobal);

@@ -37,10 +37,10 @@ public:
 protected:
     /// Takes the opening of the latest showing's params, if any came, and removes the hidden
     /// screens if it asks or the form always does.
-    template <class Params>
-    void takeOpening()
+    template <class Self>
+    void takeOpening(const Self& self)
     {
-        const auto* given = paramsAs<Params>();
+        const auto* given = paramsOf(self);
         takeOpening(given != nullptr ? given->opening : Opening{});
     }
     void takeOpening(const Opening& opening);

@@ -62,8 +62,8 @@ Font fontNamed(const QString& name, const Font& fallback)
 
 } // namespace
 
-MyGlobal::MyGlobal(Stage& stageToUse, const QString& documentsFolder)
-    : store_(documentsFolder), stage(stageToUse),
+MyGlobal::MyGlobal(Stage& stageToUse, Store& store)
+    : store_(store), stage(stageToUse),
       helpWebsite_(linkOrGuide(buildSettings::helpUrl, u"help"_s)),
       helpWebsite2_(linkOrGuide(buildSettings::newsUrl, u"news"_s)),
       helpWebsite3_(linkOrGuide(buildSettings::translateUrl, u"translate"_s)),

@@ -11,11 +11,13 @@ namespace tallyra {
 /// preferences to read, the fonts, the links and the tab bar. It lives from start-up to exit.
 struct MyGlobal : Owner {
 private:
-    /// First, so that it outlives what uses it.
-    Store store_;
+    /// Held by whoever makes the app, who hands it to start-up as well. Nothing here gives it out,
+    /// and no code is a friend: a screen, which has only this, reaches no more than the operations.
+    Store& store_;
 
 public:
-    MyGlobal(Stage& stageToUse, const QString& documentsFolder);
+    /// The store is to outlive it.
+    MyGlobal(Stage& stageToUse, Store& store);
     ~MyGlobal() override;
 
     /// They change through the operations below, and reach the file with `savePreferences`.
@@ -86,6 +88,13 @@ public:
     /// the one that the tutorial's pictures are taken of. The layer above the shell hands it over
     /// at start-up.
     void registerScreens(std::function<void(MyGlobal&)> addScreens);
+    /// What `registerScreens` was given, for a copy of the app.
+    [[nodiscard]] const std::function<void(MyGlobal&)>& screenRegistration() const
+    {
+        return addScreens_;
+    }
+    /// What happened, and what the user can do about it.
+    [[nodiscard]] QString causeText(Cause cause) const;
 
     Stage& stage;
 
@@ -110,8 +119,6 @@ public:
 private:
     [[nodiscard]] std::vector<TabBar::Tab>
     tabs(const QString& dayIcon, const QString& selectedDayIcon, int personasPage, int selected);
-    /// What happened, and what the user can do about it.
-    [[nodiscard]] QString causeText(Cause cause) const;
     /// The cause of a failure, and the file or folder concerned.
     [[nodiscard]] QString causeOf(const Failed& failure) const;
     void showStorageError(const char* key, const Failed& failure);
@@ -119,13 +126,6 @@ private:
     void showSetAsideLink(const SetAsideLink& link);
     /// Says that the preferences could not be read, which are in use, and where the file is now.
     void showSetAsidePreferences(const SetAsidePreferences& setAside);
-
-    /// Start-up opens the files and looks after the database.
-    friend bool startUp(MyGlobal& myGlobal, const Action& giveUp, const Result<>& documentsFolder);
-    /// It takes its pictures on sample records, in a copy of the app.
-    friend class TutorialPictures;
-    /// Tests and tools make and read their records through it (in their support code).
-    friend struct StoreAccess;
 
     Ref<Alert> storageError_;
     bool savesHeld_ = false;

@@ -6,10 +6,11 @@ namespace tallyra {
 
 void Rebote::didShow()
 {
-    const Params given = paramsAs<Params>() != nullptr ? *paramsAs<Params>() : Params{};
-    if (!given.noDestroy)
+    const Params* given = paramsOf(*this);
+    const Params taken = given != nullptr ? *given : Params{};
+    if (!taken.noDestroy)
         myGlobal.scenes.removeHidden();
-    goTo(given.escena.isEmpty() ? dayTabScene : given.escena);
+    goTo(taken.escena.isEmpty() ? dayTabScene : taken.escena);
 }
 
 } // namespace tallyra

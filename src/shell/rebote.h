@@ -8,6 +8,7 @@ namespace tallyra {
 /// in `escena`, which is therefore built afresh.
 class Rebote final : public Screen {
 public:
+    static constexpr const char* sceneName = "rebote";
     struct Params {
         /// Without params, the day screen.
         SceneName escena;
@@ -22,6 +23,6 @@ public:
 };
 
 /// Registered at start-up.
-inline constexpr SceneOf<Rebote::Params> reboteScene{"rebote"};
+inline constexpr auto reboteScene = SceneName::of<Rebote>();
 
 } // namespace tallyra

@@ -6,11 +6,28 @@
 
 namespace tallyra {
 
-/// The screens of the tabs, in the order of the tab bar. The shell opens them and the screens
-/// register them, under the names of their own typed constants.
-inline constexpr std::array<SceneName, 5> tabScenes{SceneName("view1"), SceneName("view2"),
-                                                    SceneName("view3"), SceneName("view4"),
-                                                    SceneName("view5")};
+// The scenes of the tabs. The shell opens them, and the screen of each tab takes its name from
+// here.
+struct DayTab {
+    static constexpr const char* sceneName = "view1";
+};
+struct MonthTab {
+    static constexpr const char* sceneName = "view2";
+};
+struct YearTab {
+    static constexpr const char* sceneName = "view3";
+};
+struct PeopleTab {
+    static constexpr const char* sceneName = "view4";
+};
+struct SettingsTab {
+    static constexpr const char* sceneName = "view5";
+};
+
+/// In the order of the tab bar.
+inline constexpr std::array<SceneName, 5> tabScenes{
+    SceneName::of<DayTab>(), SceneName::of<MonthTab>(), SceneName::of<YearTab>(),
+    SceneName::of<PeopleTab>(), SceneName::of<SettingsTab>()};
 inline constexpr SceneName dayTabScene = tabScenes[0];
 
 } // namespace tallyra

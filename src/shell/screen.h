@@ -58,7 +58,7 @@ protected:
     {
         myGlobal.scenes.goTo(screen, slide);
     }
-    /// Hands a screen its own params, which it reads with `paramsAs<Params>()`.
+    /// Hands a screen its own params, which it reads with `paramsOf(*this)`.
     template <class Params>
     void goTo(SceneOf<Params> screen, Slide slide, std::type_identity_t<Params> params) const
     {
@@ -144,37 +144,14 @@ private:
     bool unread_ = false;
 };
 
-namespace detail {
+/// Registers a screen under the name that its class declares, and no other. Further arguments go
+/// to its constructor.
 template <class T, class... Arguments>
-void registerScreen(MyGlobal& myGlobal, SceneName name, Arguments... arguments)
+void addScreen(MyGlobal& myGlobal, Arguments... arguments)
 {
-    myGlobal.scenes.add(name,
-                        [=, &myGlobal] { return std::make_unique<T>(myGlobal, arguments...); });
-}
-} // namespace detail
-
-/// Registers a screen that reads no params under its name. Further arguments go to its
-/// constructor.
-template <class T, class... Arguments>
-void addScreen(MyGlobal& myGlobal, SceneName name, Arguments... arguments)
-{
-    static_assert(
-        !requires { typename T::Params; },
-        "A screen that reads params is registered under a name that carries them.");
-    detail::registerScreen<T>(myGlobal, name, arguments...);
-}
-
-/// Registers a screen under a name that carries the params that it reads, and no others.
-template <class T, class Params, class... Arguments>
-void addScreen(MyGlobal& myGlobal, SceneOf<Params> name, Arguments... arguments)
-{
-    static_assert(
-        requires { typename T::Params; },
-        "A name that carries params is given to a screen that reads them.");
-    if constexpr (requires { typename T::Params; })
-        static_assert(std::is_same_v<typename T::Params, Params>,
-                      "A screen is registered under a name that carries its own params.");
-    detail::registerScreen<T>(myGlobal, name, arguments...);
+    static_assert((!std::is_convertible_v<Arguments, SceneName> && ...),
+                  "A screen is registered under its own name, and no other.");
+    myGlobal.scenes.add<T>([=, &myGlobal] { return std::make_unique<T>(myGlobal, arguments...); });
 }
 
 } // namespace tallyra

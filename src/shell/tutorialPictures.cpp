@@ -87,7 +87,8 @@ Node* frontmost(Node& node, const QString& name)
 struct TutorialPictures::Copy {
     Copy(const MyGlobal& user)
         : clock(user.stage.clock().now()), device(user.stage.device().language()),
-          stage(clock, device, {}, screenSize.toSize()), myGlobal(stage, folder.path())
+          stage(clock, device, {}, screenSize.toSize()), store(folder.path()),
+          myGlobal(stage, store)
     {}
 
     void settle()
@@ -116,6 +117,7 @@ struct TutorialPictures::Copy {
     ManualClock clock;
     QuietDevice device;
     Stage stage;
+    Store store;
     MyGlobal myGlobal;
 };
 
@@ -158,7 +160,7 @@ void TutorialPictures::makeNext()
 bool TutorialPictures::startCopy()
 {
     copy_ = std::make_unique<Copy>(myGlobal_);
-    if (!copy_->folder.isValid() || !myGlobal_.addScreens_)
+    if (!copy_->folder.isValid() || !myGlobal_.screenRegistration())
         return false;
 
     Preferences prefs = Preferences::firstRun();
@@ -175,8 +177,9 @@ bool TutorialPictures::startCopy()
         return false;
 
     MyGlobal& copy = copy_->myGlobal;
-    copy.registerScreens(myGlobal_.addScreens_);
-    if (!startUp(copy, [] {}) || !storeSampleRecords(copy.store_, copy_->clock.today()))
+    copy.registerScreens(myGlobal_.screenRegistration());
+    if (!startUp(copy, copy_->store, [] {})
+        || !storeSampleRecords(copy_->store, copy_->clock.today()))
         return false;
     // The tutorial aims at a navigation bar under the status bar, and a little above our
     // totals. The tab bar reaches far enough below the window to fill the gap.

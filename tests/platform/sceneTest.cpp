@@ -2,37 +2,26 @@
 #include "platform/shapes.h"
 #include "testing.h"
 
+#include <gtest/gtest-spi.h>
+
 namespace tallyra {
 namespace {
 
-constexpr SceneName a{"a"};
-/// Shows the number that it is handed.
-constexpr SceneOf<int> b{"b"};
-/// Removes the others, and goes on to `b`.
-constexpr SceneName relay{"relay"};
-
 struct Scenes : StageTest {
-    struct Logged final : Scene {
+    struct Logged : Scene {
         explicit Logged(Scenes& owner) : Scene(owner.ui.stage()), test(owner) {}
 
         void note(const QString& event) const { test.log << name().toString() + ' ' + event; }
+        [[nodiscard]] virtual const int* number() const { return nullptr; }
         void create() override
         {
-            const int* number = paramsAs<int>();
-            note(number != nullptr ? "create " + QString::number(*number) : "create");
+            note(number() != nullptr ? "create " + QString::number(*number()) : "create");
             view().add<Rect>({.id = name().toString(), .frame = stage().area()}).onRelease([this] {
                 note("touched");
             });
         }
         void willShow() override { note("willShow"); }
-        void didShow() override
-        {
-            note("didShow");
-            if (name() == relay) {
-                test.scenes.removeHidden();
-                test.scenes.goTo(b);
-            }
-        }
+        void didShow() override { note("didShow"); }
         void willHide() override { note("willHide"); }
         void didHide() override { note("didHide"); }
         void destroy() override { note("destroy"); }
@@ -40,10 +29,43 @@ struct Scenes : StageTest {
         Scenes& test;
     };
 
+    struct A final : Logged {
+        static constexpr const char* sceneName = "a";
+        using Logged::Logged;
+    };
+    /// Shows the number that it is handed.
+    struct B final : Logged {
+        static constexpr const char* sceneName = "b";
+        using Params = int;
+        using Logged::Logged;
+        [[nodiscard]] const int* number() const override { return paramsOf(*this); }
+    };
+    /// Removes the others, and goes on to `b`.
+    struct Relay final : Logged {
+        static constexpr const char* sceneName = "relay";
+        using Logged::Logged;
+        void didShow() override
+        {
+            Logged::didShow();
+            test.scenes.removeHidden();
+            test.scenes.goTo(b);
+        }
+    };
+    /// Another type that declares the name of `b`, with other params.
+    struct NotB {
+        static constexpr const char* sceneName = "b";
+        using Params = double;
+    };
+
+    static constexpr SceneName a = SceneName::of<A>();
+    static constexpr SceneOf<int> b = SceneName::of<B>();
+    static constexpr SceneName relay = SceneName::of<Relay>();
+
     Scenes()
     {
-        for (const SceneName name : {a, SceneName(b), relay})
-            scenes.add(name, [this] { return std::make_unique<Logged>(*this); });
+        scenes.add<A>([this] { return std::make_unique<A>(*this); });
+        scenes.add<B>([this] { return std::make_unique<B>(*this); });
+        scenes.add<Relay>([this] { return std::make_unique<Relay>(*this); });
         scenes.goTo(a);
         ui.settle();
         log.clear();
@@ -98,6 +120,14 @@ TEST_F(Scenes, GoingToTheCurrentOneMakesItAfresh)
     ui.settle();
     EXPECT_THAT(log, ElementsAre("a willHide", "a didHide", "a destroy", "a create", "a willShow",
                                  "a didShow"));
+}
+
+TEST_F(Scenes, ANameDeclaredTwiceHandsNoOtherParams)
+{
+    EXPECT_NONFATAL_FAILURE(scenes.goTo(SceneName::of<NotB>(), Slide::none, 0.5),
+                            "The scene \"b\" reads other params");
+    ui.settle();
+    EXPECT_THAT(log, IsEmpty());
 }
 
 } // namespace

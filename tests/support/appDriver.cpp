@@ -20,21 +20,25 @@ AppDriver::AppDriver(const AppSetup& setup)
 void AppDriver::start()
 {
     gaveUp_ = false;
+    myGlobal_.reset();
+    store_.reset();
     Result<> folderMade = done;
     if (!imageCache_.isEmpty()) {
         folderMade = documents_.emplace(folder.path()).made();
         stage().images().readKept(imageCache_);
     }
-    myGlobal_ = std::make_unique<MyGlobal>(stage(), folder.path());
+    store_ = std::make_unique<Store>(folder.path());
+    myGlobal_ = std::make_unique<MyGlobal>(stage(), *store_);
     myGlobal_->registerScreens(addScreens);
     std::ignore = startUp(
-        *myGlobal_, [this] { gaveUp_ = true; }, folderMade);
+        *myGlobal_, *store_, [this] { gaveUp_ = true; }, folderMade);
     advance(0ms);
 }
 
 void AppDriver::stop()
 {
     myGlobal_.reset();
+    store_.reset();
     documents_.reset();
     newStage(stage().size().toSize());
 }

@@ -17,12 +17,6 @@ T must(Result<T> result)
     return *std::move(result);
 }
 
-/// The whole store behind an app, for what tests and tools prepare and check. Screens have only
-/// the operations of `MyGlobal`.
-struct StoreAccess {
-    static Store& of(MyGlobal& myGlobal) { return myGlobal.store_; }
-};
-
 /// The value of an optional that must hold one.
 template <class T>
 T present(std::optional<T> value)
@@ -57,7 +51,9 @@ public:
     [[nodiscard]] bool gaveUp() const { return gaveUp_; }
 
     [[nodiscard]] MyGlobal& myGlobal() const { return *myGlobal_; }
-    [[nodiscard]] Store& store() const { return StoreAccess::of(*myGlobal_); }
+    /// The whole store behind the app, for what tests and tools prepare and check. Screens have
+    /// only the operations of `MyGlobal`.
+    [[nodiscard]] Store& store() const { return *store_; }
     [[nodiscard]] Preferences& prefs() const { return store().prefs; }
     [[nodiscard]] QString text(const char* key) const { return myGlobal_->language().text(key); }
     [[nodiscard]] QString text(const char* key, int item) const
@@ -91,6 +87,8 @@ public:
 private:
     QString imageCache_;
     std::optional<DocumentsFolder> documents_;
+    /// Before the app, which is to go first.
+    std::unique_ptr<Store> store_;
     std::unique_ptr<MyGlobal> myGlobal_;
     bool gaveUp_ = false;
 };

@@ -8,6 +8,7 @@ namespace tallyra {
 /// The day picker: chooses, in a calendar of the month in progress, the day to edit.
 class SeleccionaDia1 final : public Screen {
 public:
+    static constexpr const char* sceneName = "seleccionaDia1";
     using Screen::Screen;
 
     void create() override;

@@ -8,6 +8,7 @@ namespace tallyra {
 /// The studies picker: ticks the studies that were conducted on the active day.
 class SeleccionaEstudiantes final : public ListScreen {
 public:
+    static constexpr const char* sceneName = "seleccionaEstudiantes";
     SeleccionaEstudiantes(MyGlobal& shared, std::shared_ptr<View1::Builds> dayBuilds)
         : ListScreen(shared), dayBuilds_(std::move(dayBuilds))
     {}

@@ -29,7 +29,7 @@ void View1::didShow()
     if (!cameForTheDay && isClosingReminderDue(prefs, today_))
         showNoticeOf("mesTerminado");
     checkTimerOnEntry();
-    if (const auto* given = paramsAs<Params>(); given != nullptr && given->startTimer)
+    if (const auto* given = paramsOf(*this); given != nullptr && given->startTimer)
         startCrono();
     if (prefs.showTutorial && !stage().isLandscape())
         offerTutorial();
@@ -43,7 +43,7 @@ void View1::willHide()
 
 bool View1::keepsDay() const
 {
-    const auto* given = paramsAs<Params>();
+    const auto* given = paramsOf(*this);
     return builds_->keepDay || (given != nullptr && given->keepDay);
 }
 

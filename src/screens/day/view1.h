@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/day/dayRows.h"
+#include "shell/sceneNames.h"
 #include "shell/screen.h"
 
 namespace tallyra {
@@ -8,6 +9,7 @@ namespace tallyra {
 /// The day screen: edits the working copy of the active day, saves it, and runs the work timer.
 class View1 final : public Screen {
 public:
+    static constexpr const char* sceneName = DayTab::sceneName;
     struct Params {
         /// Keep the day being edited rather than go back to today, and give no notice that the
         /// month is over. The screens that choose a day or its studies open this one so.

@@ -66,7 +66,7 @@ void MonthEditor::backToYear() const
 
 void MonthEditor::loadRecord()
 {
-    const auto* given = paramsAs<EditParams>();
+    const EditParams* given = editParams();
     if (given == nullptr) {
         backToYear();
         return;
@@ -89,7 +89,7 @@ void MonthEditor::loadRecord()
 
 void MonthEditor::chooseMonth()
 {
-    const auto* given = paramsAs<AddParams>();
+    const AddParams* given = addParams();
     if (given == nullptr || given->listaMeses.empty()) {
         backToYear();
         return;

@@ -30,6 +30,10 @@ protected:
 
     MonthEditor(MyGlobal& shared, Mode mode);
 
+    /// The params of the use, if it was opened with them.
+    [[nodiscard]] virtual const AddParams* addParams() const { return nullptr; }
+    [[nodiscard]] virtual const EditParams* editParams() const { return nullptr; }
+
 private:
     using Count = int MonthData::*;
 
@@ -89,15 +93,23 @@ private:
 /// Adds the record of a month that has none, picked from those that its params offer.
 class AddMonth final : public MonthEditor {
 public:
+    static constexpr const char* sceneName = "addMonth";
     using Params = AddParams;
     explicit AddMonth(MyGlobal& shared) : MonthEditor(shared, Mode::add) {}
+
+private:
+    [[nodiscard]] const AddParams* addParams() const override { return paramsOf(*this); }
 };
 
 /// Edits or deletes the record of the month that its params name.
 class EditMonth final : public MonthEditor {
 public:
+    static constexpr const char* sceneName = "editMonth";
     using Params = EditParams;
     explicit EditMonth(MyGlobal& shared) : MonthEditor(shared, Mode::edit) {}
+
+private:
+    [[nodiscard]] const EditParams* editParams() const override { return paramsOf(*this); }
 };
 
 } // namespace tallyra

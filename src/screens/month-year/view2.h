@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/month-year/totalsScreen.h"
+#include "shell/sceneNames.h"
 
 namespace tallyra {
 
@@ -8,6 +9,7 @@ namespace tallyra {
 /// a day, and closes the month.
 class View2 final : public TotalsScreen {
 public:
+    static constexpr const char* sceneName = MonthTab::sceneName;
     using TotalsScreen::TotalsScreen;
 
     void create() override;

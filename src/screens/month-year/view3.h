@@ -2,6 +2,7 @@
 
 #include "core/report.h"
 #include "screens/month-year/totalsScreen.h"
+#include "shell/sceneNames.h"
 
 namespace tallyra {
 
@@ -9,6 +10,7 @@ namespace tallyra {
 /// It leads to the month editors, and sends a month's report.
 class View3 final : public TotalsScreen {
 public:
+    static constexpr const char* sceneName = YearTab::sceneName;
     using TotalsScreen::TotalsScreen;
 
     void create() override;

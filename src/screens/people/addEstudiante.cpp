@@ -37,7 +37,7 @@ void AddEstudiante::create()
 void AddEstudiante::willShow()
 {
     FormScreen::willShow();
-    const auto* given = paramsAs<Params>();
+    const auto* given = paramsOf(*this);
     if (given == nullptr)
         return;
     if (!given->nombreNuevoIdioma.isEmpty())
@@ -48,7 +48,7 @@ void AddEstudiante::willShow()
 
 void AddEstudiante::didShow()
 {
-    takeOpening<Params>();
+    takeOpening(*this);
     myGlobal.scenes.removeHidden();
 }
 

@@ -9,6 +9,7 @@ namespace tallyra {
 /// The full person form of the advanced mode: records a study with every detail.
 class AddEstudiante final : public FormScreen {
 public:
+    static constexpr const char* sceneName = "addEstudiante";
     /// What it is opened with, or what its sub-form of a language or a territory has just stored.
     struct Params {
         Opening opening;

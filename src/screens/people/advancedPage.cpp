@@ -1,5 +1,7 @@
 #include "screens/people/advancedPage.h"
 
+#include "screens/screens.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace tallyra {
@@ -61,7 +63,7 @@ DropDownOption AdvancedPage::rowLeadingTo(const PeoplePage& page) const
     const Slide slide = page.number > page_.number ? Slide::left : Slide::right;
     return {.title = titleOf(page),
             .leftIcon = QString::fromLatin1(page.offIcon),
-            .action = [this, screen = page.screen, slide] { goTo(screen, slide); }};
+            .action = [this, screen = sceneOf(page), slide] { goTo(screen, slide); }};
 }
 
 } // namespace tallyra

@@ -33,7 +33,7 @@ void PersIdiomaEdit::create()
 void PersIdiomaEdit::willShow()
 {
     LanguageForm::willShow();
-    const auto* given = paramsAs<Params>();
+    const auto* given = paramsOf(*this);
     if (given == nullptr)
         return;
     recordId = given->id;

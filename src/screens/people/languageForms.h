@@ -15,6 +15,7 @@ protected:
 
 class PersIdiomaAdd final : public LanguageForm {
 public:
+    static constexpr const char* sceneName = "persIdiomaAdd";
     struct Params {
         Opening opening;
     };
@@ -22,7 +23,7 @@ public:
     using LanguageForm::LanguageForm;
 
     void create() override;
-    void didShow() override { takeOpening<Params>(); }
+    void didShow() override { takeOpening(*this); }
 
 private:
     Result<AddEstudiante::Params> store(const QString& name, const QString& notes) override;
@@ -31,6 +32,7 @@ private:
 /// Changes or deletes a language.
 class PersIdiomaEdit final : public LanguageForm {
 public:
+    static constexpr const char* sceneName = "persIdiomaEdit";
     struct Params {
         Opening opening;
         int id = 0;
@@ -42,7 +44,7 @@ public:
 
     void create() override;
     void willShow() override;
-    void didShow() override { takeOpening<Params>(); }
+    void didShow() override { takeOpening(*this); }
 
 private:
     Result<AddEstudiante::Params> store(const QString& name, const QString& notes) override;

@@ -8,6 +8,7 @@ namespace tallyra {
 /// The list of the languages that people speak, and the ways to add one and to edit one.
 class PersIdiomaManage final : public PeopleList {
 public:
+    static constexpr const char* sceneName = "persIdiomaManage";
     using PeopleList::PeopleList;
 
     void create() override;

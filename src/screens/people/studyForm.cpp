@@ -85,13 +85,13 @@ void EditEstudianteSimple::create()
 
 void AddEstudianteSimple::didShow()
 {
-    takeOpening<Params>();
+    takeOpening(*this);
 }
 
 void EditEstudianteSimple::didShow()
 {
-    takeOpening<Params>();
-    const auto* given = paramsAs<Params>();
+    takeOpening(*this);
+    const auto* given = paramsOf(*this);
     estId_ = given != nullptr ? given->estId : 0;
     // Whole, since its inputs edit each text whole: Done stores what they hold.
     const auto person = myGlobal.people().person(estId_);

@@ -27,6 +27,7 @@ private:
 
 class AddEstudianteSimple final : public StudyForm {
 public:
+    static constexpr const char* sceneName = "addEstudianteSimple";
     struct Params {
         Opening opening;
     };
@@ -43,6 +44,7 @@ private:
 /// Changes or deletes the person `estId`.
 class EditEstudianteSimple final : public StudyForm {
 public:
+    static constexpr const char* sceneName = "editEstudianteSimple";
     struct Params {
         Opening opening;
         int estId = 0;

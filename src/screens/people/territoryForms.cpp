@@ -39,7 +39,7 @@ void TerritEdit::create()
 void TerritEdit::willShow()
 {
     TerritoryForm::willShow();
-    if (const auto* given = paramsAs<Params>()) {
+    if (const auto* given = paramsOf(*this)) {
         recordId = given->id;
         fillIn(given->nombre, given->notas);
     }

@@ -16,6 +16,7 @@ protected:
 
 class TerritAdd final : public TerritoryForm {
 public:
+    static constexpr const char* sceneName = "territAdd";
     struct Params {
         Opening opening;
     };
@@ -23,7 +24,7 @@ public:
     using TerritoryForm::TerritoryForm;
 
     void create() override;
-    void didShow() override { takeOpening<Params>(); }
+    void didShow() override { takeOpening(*this); }
 
 private:
     Result<AddEstudiante::Params> store(const QString& name, const QString& notes) override;
@@ -33,6 +34,7 @@ private:
 /// Changes or deletes a territory.
 class TerritEdit final : public TerritoryForm {
 public:
+    static constexpr const char* sceneName = "territEdit";
     struct Params {
         Opening opening;
         int id = 0;
@@ -44,7 +46,7 @@ public:
 
     void create() override;
     void willShow() override;
-    void didShow() override { takeOpening<Params>(); }
+    void didShow() override { takeOpening(*this); }
 
 private:
     Result<AddEstudiante::Params> store(const QString& name, const QString& notes) override;

@@ -8,7 +8,7 @@ namespace tallyra {
 void View4::didShow()
 {
     Screen::didShow();
-    goTo(prefs.advancedMode ? peoplePage(prefs.personasPage).screen : view4simpleScene);
+    goTo(prefs.advancedMode ? sceneOf(peoplePage(prefs.personasPage)) : view4simpleScene);
 }
 
 } // namespace tallyra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/sceneNames.h"
 #include "shell/screen.h"
 
 namespace tallyra {
@@ -8,6 +9,7 @@ namespace tallyra {
 /// advanced mode.
 class View4 final : public Screen {
 public:
+    static constexpr const char* sceneName = PeopleTab::sceneName;
     using Screen::Screen;
 
     void didShow() override;

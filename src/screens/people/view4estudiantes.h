@@ -10,6 +10,7 @@ namespace tallyra {
 /// The advanced mode's page of studies, in the order of their names or of their distance.
 class View4estudiantes final : public AdvancedPage {
 public:
+    static constexpr const char* sceneName = "view4estudiantes";
     explicit View4estudiantes(MyGlobal& shared) : AdvancedPage(shared, studiesPage) {}
 
 private:

@@ -7,6 +7,7 @@ namespace tallyra {
 /// The advanced mode's page of return visits.
 class View4revisitas final : public AdvancedPage {
 public:
+    static constexpr const char* sceneName = "view4revisitas";
     explicit View4revisitas(MyGlobal& shared) : AdvancedPage(shared, returnVisitsPage) {}
 
     /// The page keeps its layout until it is next entered.

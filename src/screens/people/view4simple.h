@@ -7,6 +7,7 @@ namespace tallyra {
 /// The study list: every study by name, and the ways to add one and to edit one.
 class View4simple final : public PeopleList {
 public:
+    static constexpr const char* sceneName = "view4simple";
     explicit View4simple(MyGlobal& shared);
 
     void create() override;

@@ -8,6 +8,7 @@ namespace tallyra {
 /// The advanced mode's page of territories, in the order in which they were added.
 class View4territorios final : public AdvancedPage {
 public:
+    static constexpr const char* sceneName = "view4territorios";
     explicit View4territorios(MyGlobal& shared) : AdvancedPage(shared, territoriesPage) {}
 
 private:

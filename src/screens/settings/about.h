@@ -7,6 +7,7 @@ namespace tallyra {
 /// Presents the app, its makers and its credits, in one black column.
 class About final : public Screen {
 public:
+    static constexpr const char* sceneName = "about";
     using Screen::Screen;
 
     void create() override;

@@ -7,6 +7,7 @@ namespace tallyra {
 /// Lists the interface languages, and changes to one after asking in that language.
 class SeleccionaLanguage final : public ListScreen {
 public:
+    static constexpr const char* sceneName = "seleccionaLanguage";
     using ListScreen::ListScreen;
 
     void create() override;

@@ -77,7 +77,7 @@ const SettingsForm::Page SettingsForm::editWAData{
     .note = {"helpForms", 3},
 };
 
-SettingsForm::SettingsForm(MyGlobal& shared, const Page* page) : FormScreen(shared), page_(*page)
+SettingsForm::SettingsForm(MyGlobal& shared, const Page& page) : FormScreen(shared), page_(page)
 {
     wayBack = {view5Scene, Slide::right};
 }

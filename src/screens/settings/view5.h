@@ -1,12 +1,14 @@
 #pragma once
 
 #include "shell/listScreen.h"
+#include "shell/sceneNames.h"
 
 namespace tallyra {
 
 /// The settings tab: one list of switches, values, sub-forms and links. A change is saved at once.
 class View5 final : public ListScreen {
 public:
+    static constexpr const char* sceneName = SettingsTab::sceneName;
     using ListScreen::ListScreen;
 
     void create() override;
