@@ -17,11 +17,12 @@ namespace {
 /// preferences may have is read: a pipe would wait for a writer, and a huge file is not the app's.
 Preferences storedPreferences(const QString& folder, const QString& deviceLanguage)
 {
-    const Result<std::optional<QByteArray>> bytes =
+    const Result<std::optional<QByteArray>> read =
         readWholeFile(folder + u"/myprefs.json"_s, PreferencesFile::largestFile);
+    const std::optional<QByteArray> bytes = read ? *read : std::nullopt;
     QJsonObject stored;
-    if (bytes && *bytes)
-        stored = QJsonDocument::fromJson(**bytes).object();
+    if (bytes.has_value())
+        stored = QJsonDocument::fromJson(*bytes).object();
     if (Preferences::arePreferences(stored))
         return Preferences::fromJson(stored, deviceLanguage);
     Preferences prefs = Preferences::firstRun();
