@@ -138,10 +138,40 @@ struct Offers {
     std::function<bool(const QString&)> takesPaste;
 };
 
-class LineEditor final : public QLineEdit {
+/// One of the system's editors that offers its events to its input first.
+template <class Editor>
+class Offering : public Editor {
 public:
     Offers offers;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (offers.takesKey(*event) || takesPastedKey(*event))
+            event->accept();
+        else
+            Editor::keyPressEvent(event);
+    }
+
+    void inputMethodEvent(QInputMethodEvent* event) override
+    {
+        offers.composing(*event);
+        Editor::inputMethodEvent(event);
+    }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        offers.pressed(event->modifiers());
+        Editor::mousePressEvent(event);
+    }
+
+    /// Whether the key pastes what the input takes. A box is offered its pastes by
+    /// `insertFromMimeData`.
+    virtual bool takesPastedKey(const QKeyEvent& /*key*/) { return false; }
+};
+
+class LineEditor final : public Offering<QLineEdit> {
+public:
     void pasteFromMenu()
     {
         if (!offers.takesPaste(QGuiApplication::clipboard()->text()))
@@ -149,26 +179,10 @@ public:
     }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override
+    bool takesPastedKey(const QKeyEvent& key) override
     {
-        if (offers.takesKey(*event)
-            || (event->matches(QKeySequence::Paste) && !isReadOnly()
-                && offers.takesPaste(QGuiApplication::clipboard()->text())))
-            event->accept();
-        else
-            QLineEdit::keyPressEvent(event);
-    }
-
-    void inputMethodEvent(QInputMethodEvent* event) override
-    {
-        offers.composing(*event);
-        QLineEdit::inputMethodEvent(event);
-    }
-
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        offers.pressed(event->modifiers());
-        QLineEdit::mousePressEvent(event);
+        return key.matches(QKeySequence::Paste) && !isReadOnly()
+               && offers.takesPaste(QGuiApplication::clipboard()->text());
     }
 
     /// Where the system has a selection of its own, the middle button pastes it.
@@ -186,31 +200,8 @@ protected:
     }
 };
 
-class BoxEditor final : public QPlainTextEdit {
-public:
-    Offers offers;
-
+class BoxEditor final : public Offering<QPlainTextEdit> {
 protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (offers.takesKey(*event))
-            event->accept();
-        else
-            QPlainTextEdit::keyPressEvent(event);
-    }
-
-    void inputMethodEvent(QInputMethodEvent* event) override
-    {
-        offers.composing(*event);
-        QPlainTextEdit::inputMethodEvent(event);
-    }
-
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        offers.pressed(event->modifiers());
-        QPlainTextEdit::mousePressEvent(event);
-    }
-
     void insertFromMimeData(const QMimeData* source) override
     {
         if (!source->hasText() || !offers.takesPaste(source->text()))
