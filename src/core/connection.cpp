@@ -3,7 +3,6 @@
 #include "core/lockWait.h"
 #include "files/durableFile.h"
 
-#include <QFile>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QUrl>
@@ -14,11 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <fcntl.h>
 #include <mutex>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -74,22 +69,10 @@ sqlite3* handleOf(const QSqlDatabase& database)
     return *static_cast<sqlite3* const*>(handle.constData());
 }
 
-QByteArray native(const QString& path)
-{
-    return QFile::encodeName(path);
-}
-
 /// What is beside a database in SQLite's names for its log, the log's index and the journal.
-enum class Beside { nothing, emptyFile, file, other };
-
-Beside besideFile(const QString& file, const char* suffix)
+Standing besideFile(const QString& file, const char* suffix)
 {
-    struct stat status {};
-    if (::lstat(native(file + QLatin1String(suffix)).constData(), &status) != 0)
-        return Beside::nothing;
-    if (!S_ISREG(status.st_mode))
-        return Beside::other;
-    return status.st_size > 0 ? Beside::file : Beside::emptyFile;
+    return standingAt(file + QLatin1String(suffix));
 }
 
 constexpr std::array besideSuffixes{"-wal", "-shm", "-journal"};
@@ -100,7 +83,7 @@ constexpr std::array besideSuffixes{"-wal", "-shm", "-journal"};
 Result<> checkFilesBeside(const QString& file)
 {
     for (const char* suffix : besideSuffixes) {
-        if (besideFile(file, suffix) == Beside::other)
+        if (besideFile(file, suffix) == Standing::other)
             return failure(Cause::notAFile, file + QLatin1String(suffix));
     }
     return done;
@@ -291,8 +274,8 @@ Result<> Connection::open()
         return failureFromErrno(errno, place->file);
     // SQLite takes a file that may not be read for one that may not be written. Asked without
     // opening the file, which another connection may hold.
-    if (::faccessat(AT_FDCWD, native(place->file).constData(), R_OK, AT_EACCESS) != 0)
-        return readFailureFromErrno(errno, place->file);
+    if (Result<> readable = mayRead(place->file); !readable)
+        return readable;
     // Closing any descriptor of a file drops all of the process's locks on it, and another program
     // that reads the database and closes it would then take itself for its last reader: fold the
     // log into the file and remove it, while the app goes on committing into a log that no longer
@@ -331,15 +314,15 @@ Result<bool> Connection::isOwn(const QString& file) const
         return header.failure();
     // A program that is running may hold tables in the log beside its file that the file does
     // not hold yet. Tables that the file holds in a log that is no file are unknown.
-    const Beside log = besideFile(file, "-wal");
-    if (log == Beside::other)
+    const Standing log = besideFile(file, "-wal");
+    if (log == Standing::other)
         return false;
     if (header->isEmpty())
-        return log != Beside::file;
+        return log != Standing::file;
     if (*header != QByteArrayView("SQLite format 3\0", 16))
         return false;
     const std::optional<QStringList> tables =
-        tablesOf(file, log == Beside::file, database_.connectionName() + u"-tables"_s);
+        tablesOf(file, log == Standing::file, database_.connectionName() + u"-tables"_s);
     return tables && std::ranges::all_of(*tables, [this](const QString& table) {
                return ownTables_.contains(table);
            });

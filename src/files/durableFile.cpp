@@ -267,6 +267,23 @@ std::optional<FileId> regularFileAt(const QString& path)
     return FileId{status.st_dev, status.st_ino};
 }
 
+Standing standingAt(const QString& path)
+{
+    struct stat status {};
+    if (::lstat(native(path).constData(), &status) != 0)
+        return Standing::nothing;
+    if (!S_ISREG(status.st_mode))
+        return Standing::other;
+    return status.st_size > 0 ? Standing::file : Standing::emptyFile;
+}
+
+Result<> mayRead(const QString& path)
+{
+    if (::faccessat(AT_FDCWD, native(path).constData(), R_OK, AT_EACCESS) != 0)
+        return readFailureFromErrno(errno, path);
+    return done;
+}
+
 std::optional<FileId> writeNewFile(const QString& path, const QByteArray& bytes)
 {
     const QByteArray name = native(path);

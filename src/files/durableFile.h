@@ -28,6 +28,14 @@ struct FileId {
 /// The regular file at the end of the path, if there is one.
 [[nodiscard]] std::optional<FileId> regularFileAt(const QString& path);
 
+/// What stands at the path itself, a link not followed.
+enum class Standing { nothing, emptyFile, file, other };
+[[nodiscard]] Standing standingAt(const QString& path);
+
+/// Whether the user may read the file, asked without opening it, so that no lock of the
+/// process's on it is dropped. Refused with the cause when not.
+[[nodiscard]] Result<> mayRead(const QString& path);
+
 /// A symbolic link in place of one of the app's files, moved aside since it led to something that
 /// is not the app's.
 struct SetAsideLink {
